@@ -1,0 +1,36 @@
+// The render object that GetClass hands out. It adds the drawing operations to CRndrCommon.
+#pragma once
+
+#include "CRndrCommon.h"
+
+namespace glimo {
+
+class CGlimo : public CRndrCommon {
+public:
+    void* DeletingDestructor(uint32_t flags) override;
+    void UpdateDeviceSettings() override;
+    void SetHostFlag() override { bHostFlag = true; }
+    uint32_t TestAndClearHostFlag() override;
+
+    // Fills.cpp
+    uint8_t RenderPatBlt(const PatBltParams* params) override;
+    uint8_t RenderFillRect(const FillRectParams* params) override;
+    uint8_t RenderFillPath(const FillPathParams* params) override;
+    uint8_t RenderStrokeAndFillPath(void* unused) override;
+    uint8_t RenderScanLines(void* unused) override;
+
+    // raster/
+    uint8_t RenderBitBlt(const BitBltParams*, uint8_t) override { return 0; }
+    uint8_t RenderStretchBlt(const StretchBltParams*, uint8_t) override { return 0; }
+    uint8_t RenderLineTo(const LineToParams*) override { return 0; }
+    uint8_t RenderStrokePath(const StrokePathParams*) override { return 0; }
+    uint8_t RenderTextOut(const TextOutParams*) override { return 0; }
+
+private:
+    static constexpr uint16_t kDefaultPatternEnlarge = 4;
+
+    uint16_t wPatternEnlarge = kDefaultPatternEnlarge; // device pixels to a pattern pixel, each way: 1, 2 or 4
+    bool bHostFlag = false;
+};
+
+} // namespace glimo

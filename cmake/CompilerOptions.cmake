@@ -1,0 +1,24 @@
+# Options that every target of the project is built with.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+# A fused multiply-add rounds once where the tone mappings round twice, and that moves halftone dots.
+if(MSVC)
+    add_compile_options(/W4 /permissive- /fp:strict)
+    add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
+else()
+    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -ffp-contract=off)
+endif()
+
+if(GLIMO_SANITIZERS)
+    # The vptr check needs type information, which objects that cross the binary interface do not carry.
+    add_compile_options(-fsanitize=${GLIMO_SANITIZERS} -fno-sanitize=vptr -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${GLIMO_SANITIZERS})
+endif()
