@@ -11,6 +11,8 @@ namespace glimo {
 // The remainder from 0 to divisor - 1, also of a negative value. The divisor is positive.
 constexpr int64_t FloorMod(int64_t value, int64_t divisor)
 {
+    if (value >= 0 && value < divisor)
+        return value; // the usual case, which a division would only slow down
     const int64_t remainder = value % divisor;
     return remainder < 0 ? remainder + divisor : remainder;
 }

@@ -12,21 +12,26 @@ public:
     void SetHostFlag() override { bHostFlag = true; }
     uint32_t TestAndClearHostFlag() override;
 
-    // Fills.cpp
+    // TransferSlots.cpp
+    uint8_t RenderBitBlt(const BitBltParams* params, uint8_t unused) override;
+    uint8_t RenderStretchBlt(const StretchBltParams* params, uint8_t unused) override;
     uint8_t RenderPatBlt(const PatBltParams* params) override;
     uint8_t RenderFillRect(const FillRectParams* params) override;
     uint8_t RenderFillPath(const FillPathParams* params) override;
     uint8_t RenderStrokeAndFillPath(void* unused) override;
     uint8_t RenderScanLines(void* unused) override;
 
-    // raster/
-    uint8_t RenderBitBlt(const BitBltParams*, uint8_t) override { return 0; }
-    uint8_t RenderStretchBlt(const StretchBltParams*, uint8_t) override { return 0; }
-    uint8_t RenderLineTo(const LineToParams*) override { return 0; }
-    uint8_t RenderStrokePath(const StrokePathParams*) override { return 0; }
-    uint8_t RenderTextOut(const TextOutParams*) override { return 0; }
+    // raster/Strokes.cpp
+    uint8_t RenderLineTo(const LineToParams* params) override;
+    uint8_t RenderStrokePath(const StrokePathParams* params) override;
+
+    // raster/TextFromGlyphs.cpp
+    uint8_t RenderTextOut(const TextOutParams* params) override;
 
 private:
+    // raster/TextFromFont.cpp
+    uint8_t RenderTextOutFromFont(const TextOutParams& params);
+
     static constexpr uint16_t kDefaultPatternEnlarge = 4;
 
     uint16_t wPatternEnlarge = kDefaultPatternEnlarge; // device pixels to a pattern pixel, each way: 1, 2 or 4

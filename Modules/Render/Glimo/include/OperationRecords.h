@@ -94,8 +94,8 @@ struct FillPathParams {
     CApiObjBitmap* pDstBitmap;
     CApiObjBrush* pBrush;
     CApiObjClip* pClip;
-    CApiObjPath* pPath;
-    RECT rcBounds; // nothing outside it is filled
+    CApiObjPath* pPath; // not null
+    RECT rcBounds;      // nothing outside it is filled
     uint32_t nMixFg;
     uint32_t nMixBg; // draws nothing, as there is no mask
     uint32_t dwFlags;

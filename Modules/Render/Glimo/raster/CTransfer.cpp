@@ -1,0 +1,38 @@
+#include "CTransfer.h"
+
+namespace glimo {
+
+uint8_t CTransfer::Run()
+{
+    if (Prepare())
+        Draw();
+    return bSupported ? 1 : 0;
+}
+
+bool CTransfer::PrepareFor(const RECT& drawn, CApiObjClip* clip)
+{
+    if (!bSupported)
+        return false;
+    context.Prepare();
+    if (context.LacksOperand())
+        return false;
+
+    pDstHeader = destination.GetInfoHeader();
+    area = FindVisibleArea(*pDstHeader, drawn, clip);
+    if (area.IsEmpty())
+        return false;
+    pDstBits = ObtainBits(destination);
+    return pDstBits != nullptr;
+}
+
+void CTransfer::Draw()
+{
+    if (CKernelWriter::Applies(context, *pDstHeader, pDstBits)) {
+        CKernelWriter writer(context, MapOperands(), area, pDstHeader->biBitCount / 8);
+        DrawWithKernels(writer);
+    } else {
+        DrawGeneral();
+    }
+}
+
+} // namespace glimo

@@ -1,0 +1,77 @@
+#include "CKernelWriter.h"
+
+namespace glimo {
+namespace {
+
+constexpr uint8_t kPatternWhereSourceIsSet = 0xE2;
+
+bool SharesMemory(const CDIBReader& reader, const BITMAPINFOHEADER& dstHeader, const uint8_t* dstBits)
+{
+    if (reader.IsSolid())
+        return false;
+    const auto operand = reinterpret_cast<uintptr_t>(reader.pBits);
+    const auto destination = reinterpret_cast<uintptr_t>(dstBits);
+    return operand < destination + StrideOf(dstHeader) * HeightOf(dstHeader) &&
+           destination < operand + StrideOf(*reader.pHeader) * HeightOf(*reader.pHeader);
+}
+
+} // namespace
+
+bool CKernelWriter::Applies(const CBltContext& context, const BITMAPINFOHEADER& dstHeader, const uint8_t* dstBits)
+{
+    const CRopEvaluator& rop = context.ropEvaluator;
+    return !(RopUsesSource(rop.Rop4()) && SharesMemory(context.srcReader, dstHeader, dstBits)) &&
+           !(RopUsesPattern(rop.Rop4()) && SharesMemory(context.brushReader, dstHeader, dstBits)) &&
+           !(rop.UsesMask() && SharesMemory(context.maskReader, dstHeader, dstBits));
+}
+
+CKernelWriter::CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea,
+                             int pixelBytes)
+    : area(visibleArea), nPixelBytes(pixelBytes), pfnForeground(ChooseCombineKernel(context.ropEvaluator.Foreground())),
+      pfnBackground(ChooseCombineKernel(context.ropEvaluator.Background()))
+{
+    const CRopEvaluator& rop = context.ropEvaluator;
+    const Columns visible = {area.rcBounds.left, area.rcBounds.right};
+    if (RopUsesSource(rop.Rop4()))
+        source.emplace(context.srcReader, maps.source, visible, pixelBytes);
+    if (RopUsesPattern(rop.Rop4()))
+        brush.emplace(context.brushReader, maps.brush, visible, pixelBytes);
+    if (rop.UsesMask()) {
+        mask.emplace(context.maskReader, maps.mask, visible, pixelBytes);
+        pForeground = std::make_unique_for_overwrite<uint8_t[]>(nPixelBytes * visible.Count());
+    }
+}
+
+void CKernelWriter::WriteRow(uint8_t* row, int32_t y, CApiObjPath* path)
+{
+    pRow = row;
+    yRow = y;
+    ForEachSpan(area, path, y, OnSpan, this);
+}
+
+void CKernelWriter::OnSpan(int32_t start, int32_t length, CKernelWriter* writer)
+{
+    const Columns columns = CutSpan(start, length, writer->area.rcBounds.left, writer->area.rcBounds.right);
+    if (!columns.IsEmpty())
+        writer->WriteSpan(columns);
+}
+
+void CKernelWriter::WriteSpan(Columns columns)
+{
+    uint8_t* destination = pRow + nPixelBytes * columns.nLeft;
+    const size_t count = nPixelBytes * columns.Count();
+    const uint8_t* sourceBytes = source ? source->Fetch(yRow, columns) : nullptr;
+    const uint8_t* brushBytes = brush ? brush->Fetch(yRow, columns) : nullptr;
+    if (!mask) {
+        pfnForeground(destination, sourceBytes, brushBytes, count);
+        return;
+    }
+
+    // Choosing between the two results is itself a ROP3, with the mask as its source.
+    std::memcpy(pForeground.get(), destination, count);
+    pfnForeground(pForeground.get(), sourceBytes, brushBytes, count);
+    pfnBackground(destination, sourceBytes, brushBytes, count);
+    ChooseCombineKernel(kPatternWhereSourceIsSet)(destination, mask->Fetch(yRow, columns), pForeground.get(), count);
+}
+
+} // namespace glimo
