@@ -28,6 +28,8 @@ struct Job {
 
 using Jobs = std::vector<Job>;
 
+void AddRasterJobs(Jobs& jobs);
+
 // A band of photograph-like data at 8, 24 or 32 bits, made once.
 const hostsim::CBitmap& Band(uint16_t bitCount);
 
