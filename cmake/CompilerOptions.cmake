@@ -15,6 +15,11 @@ else()
     add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -ffp-contract=off)
 endif()
 
+# MinGW's runtime DLLs are no part of Windows. The C runtime stays the system's, so the host can free what we allocate.
+if(MINGW)
+    add_link_options(-static)
+endif()
+
 if(GLIMO_SANITIZERS)
     # The vptr check needs type information, which objects that cross the binary interface do not carry.
     add_compile_options(-fsanitize=${GLIMO_SANITIZERS} -fno-sanitize=vptr -fno-sanitize-recover=all

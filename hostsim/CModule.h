@@ -3,6 +3,7 @@
 
 #include "Glimo.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace hostsim {
@@ -15,7 +16,7 @@ using RenderPtr = std::unique_ptr<glimo::CApiRender, DeleteRender>;
 // Must outlive the objects that it makes. Failures are thrown as std::runtime_error.
 class CModule {
 public:
-    explicit CModule(const char* path);
+    explicit CModule(const std::filesystem::path& path);
 
     // A new render object, bound to the host.
     RenderPtr CreateRender(glimo::CApiRenderHost& host) const;

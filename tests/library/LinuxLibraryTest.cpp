@@ -36,7 +36,7 @@ TEST_F(LinuxLibraryTest, OnlyTheNumberOneSwitchesTheTraceOn)
                               "Vq User  : Leave <<-- CGlimo::RenderScanLines (Not implemented!) \n";
     for (const std::string setting : {"1", "", "0", "2", "1x", "4294967297"}) {
         setenv("GLIMO_DEBUG", setting.c_str(), 1);
-        const CModule module(CopyLibrary(setting + "copy.so").c_str());
+        const CModule module(CopyLibrary(setting + "copy.so"));
         testing::internal::CaptureStderr();
         module.CreateRender(host)->RenderScanLines(nullptr);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), setting == "1" ? lines : "") << setting;
@@ -59,7 +59,7 @@ TEST_F(LinuxLibraryTest, PathIsAbsoluteAndUtf16OrEmpty)
     const fs::path copy = CopyLibrary(u"\u00E9\u65E5\U0001F5A8.so");
     const fs::path start = fs::current_path();
     fs::current_path(folder);
-    const CModule module(("." / copy.filename()).c_str());
+    const CModule module("." / copy.filename());
     fs::current_path(start);
 
     CInstallHost installHost;
