@@ -1,11 +1,40 @@
 #!/usr/bin/env bash
 # Usage: scripts/test.sh [PRESET]
-# Installs what the preset needs, builds it into build/PRESET and runs the tests. The default preset is release.
+# Installs what the preset needs, builds it into build/PRESET and runs the tests. The default preset is release;
+# CMakePresets.json has the others.
 source "$(dirname "$0")/common.sh"
 
 preset=${1:-release}
-install_packages "${library_packages[@]}" "${test_packages[@]}"
+launcher=()
+
+case $preset in
+linux-arm64)
+    install_packages g++-aarch64-linux-gnu qemu-user
+    scripts/cross-libraries.sh linux-arm64
+    ;;
+windows-x64)
+    install_packages g++-mingw-w64-x86-64-posix wine wine64
+    scripts/cross-libraries.sh windows-x64
+    launcher=(scripts/with-wine.sh)
+    ;;
+windows-arm64)
+    install_packages g++-mingw-w64-x86-64-posix clang-19
+    scripts/cross-libraries.sh windows-x64 # for the headers of libjpeg
+    cmake --preset "$preset"
+    cmake --build "build/$preset" --target GlimoCore GlimoPlatform
+    echo "The library compiles for Windows on ARM64. It cannot be linked or run here."
+    exit
+    ;;
+*)
+    install_packages "${library_packages[@]}" "${test_packages[@]}"
+    # GCC 12's sanitizers can die at start where the kernel randomises 32 bits of an address. A container may forbid
+    # the cure.
+    if [[ $preset == sanitize || $preset == tsan ]] && setarch --addr-no-randomize true 2>/dev/null; then
+        launcher=(setarch --addr-no-randomize)
+    fi
+    ;;
+esac
 
 cmake --preset "$preset"
 cmake --build "build/$preset"
-ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error
+"${launcher[@]}" ctest --test-dir "build/$preset" --parallel "$(nproc)" --output-on-failure --no-tests=error

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Usage: scripts/with-wine.sh COMMAND [ARGUMENT...]
+# Runs a command while the project's own Wine, in build/wine, is up; a program would otherwise take seconds to start.
+source "$(dirname "$0")/common.sh"
+
+export WINEPREFIX=$PWD/build/wine WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe=' # no offers to download, no entries in the user's menus
+export LC_ALL=C.UTF-8                                         # file names beyond ASCII
+unset DISPLAY                                                 # no window can wait for a click
+
+mkdir -p "$WINEPREFIX"
+trap 'wineserver --kill || true; wineserver --wait' EXIT
+
+# Wine's background processes keep the output that they start with, and whoever reads it would wait for them.
+if ! { wineserver --persistent=15; wine wineboot; } >build/wine.log 2>&1 </dev/null; then
+    cat build/wine.log
+    exit 1
+fi
+"$@"
