@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CApiRender.h"
+#include "halftone/CRndr_Dither.h"
 
 #include <memory>
 
@@ -84,6 +85,8 @@ protected:
 
 private:
     uint32_t dwHostValue = 0;
+
+    CRndr_Dither DitherScreen;
 
     bool bRenderBitmapMade = false;        // a substitute is lent
     CApiObjBitmap* pSavedBitmap = nullptr; // the bitmap that it stands for

@@ -115,10 +115,12 @@ public:
     virtual uint32_t Classify32BitFormat(uint32_t dwCompression, const uint32_t* pMasks) = 0;
 
     // 35. Scales a rectangle of a bottom-up image into a rectangle of a bottom-up one-bit image, in which 1 is white.
-    // Both rectangles must lie inside their images; bits outside the second keep their values. A negative cxDst or
-    // cyDst mirrors. The phases shift the threshold matrix, which follows dmPrintQuality; at 1200 dpi bToneCurve has
-    // no effect. Always answers 1: a source that cannot be read, which includes 16 and 32 bits with a null pColorTable,
-    // is taken as black.
+    // Both rectangles must lie inside their images; bits outside the second keep their values, and an empty one draws
+    // nothing. A negative cxDst or cyDst mirrors the picture within the same rectangle. The phases shift the threshold
+    // matrix, which follows dmPrintQuality; at 1200 dpi bToneCurve has no effect. pColorTable must hold the entries
+    // that the sampled pixels index or, under kBiBitFields, the three masks. Always answers 1: a source that cannot be
+    // read is taken as black. That is one with null bits, with a null pColorTable at any depth but 24, or with a depth
+    // or masks that slots 31, 33 and 34 do not know.
     virtual uint32_t HalftoneImageEx(const uint8_t* pSrcBits, uint8_t* pDstBits, int32_t xSrc, int32_t ySrc,
                                      int32_t xDst, int32_t yDst, int32_t cxSrc, int32_t cySrc, int32_t cxDst,
                                      int32_t cyDst, int32_t nSrcStride, int32_t nDstStride, const RGBQUAD* pColorTable,
@@ -134,7 +136,9 @@ public:
                                    int32_t nDstBitmapHeight, uint32_t dwSrcCompression, uint8_t bToneCurve) = 0;
 
     // 37. Slot 35 for a bottom-up bitmap object, without mirroring or phases, and only for the part prcClip, which
-    // must lie inside the destination rectangle. pDstBits holds just that part, bottom row first. Always answers 1.
+    // must lie inside the destination rectangle. pDstBits holds just that part, bottom row first, each row from the
+    // highest bit of its first byte. Always answers 1, and writes nothing without a header or a clip, or when an
+    // extent is not positive.
     virtual uint32_t HalftoneBitmapEx(CApiObjBitmap* pSrcBitmap, int32_t xSrc, int32_t ySrc, int32_t cxSrc,
                                       int32_t cySrc, int32_t xDst, int32_t yDst, int32_t cxDst, int32_t cyDst,
                                       const RECT* prcClip, uint8_t* pDstBits, int32_t nDstStride, uint8_t bToneCurve,
@@ -163,15 +167,16 @@ public:
     virtual void Reserved45(void*, uint32_t, uint32_t) = 0;
     virtual uint32_t Reserved46(uint32_t) = 0;
 
-    // 47. Copies the pixels nFirst to nLast of a row to the start of pDst, which must hold every byte that they touch
-    // in the row. When nFirst is not on a byte boundary, which works at 1 and 4 bits only, the last of those bytes is
-    // written only if their number is at most nMaxBytes. Always answers 0.
+    // 47. Copies the pixels nFirst to nLast, which must lie in the row, to the start of pDst. It writes as many bytes
+    // as they touch in the row, so later pixels may come along. When nFirst is not on a byte boundary, which works at 1
+    // and 4 bits only, the last of those bytes is written only if their number is at most nMaxBytes. Always answers 0.
     virtual uint32_t ExtractLineSegment(uint8_t nBitCount, int32_t nFirst, int32_t nLast, const uint8_t* pSrc,
                                         uint8_t* pDst, int32_t nMaxBytes) = 0;
 
     // 48. Turns an image by a quarter into a separate buffer of *pWidth rows and swaps the two sizes. Rows are padded
-    // to 4 bytes. Direction 2 turns a bottom-up picture counter-clockwise, any other clockwise. Answers 1, or 0, with
-    // nothing changed, for a null pDst or a depth that is not 1, 4 or a positive multiple of 8.
+    // to 4 bytes; the padding is cleared at 4 bits and otherwise stays as it is. Direction 2 turns a bottom-up picture
+    // counter-clockwise, any other clockwise. Answers 1, or 0, with nothing changed, for a null pDst or a depth that is
+    // not 1, 4 or a positive multiple of 8.
     virtual uint32_t RotateBitmap(const uint8_t* pSrc, uint32_t* pWidth, uint32_t* pHeight, uint32_t nBitCount,
                                   uint8_t* pDst, int32_t nDirection) = 0;
 
