@@ -33,4 +33,6 @@ void AddRasterJobs(Jobs& jobs);
 // A band of photograph-like data at 8, 24 or 32 bits, made once.
 const hostsim::CBitmap& Band(uint16_t bitCount);
 
+void AddHalftoneJobs(Jobs& jobs);
+
 } // namespace bench

@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     const hostsim::CModule module(GLIMO_LIBRARY);
     Jobs jobs;
     AddRasterJobs(jobs);
+    AddHalftoneJobs(jobs);
     for (const Job& job : jobs) {
         Register(module, job, "/ours", &Contest::ours);
         Register(module, job, "/peer", &Contest::peer);
