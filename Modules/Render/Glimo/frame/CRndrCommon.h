@@ -4,6 +4,7 @@
 
 #include "CApiRender.h"
 #include "halftone/CRndr_Dither.h"
+#include "encode/CRndr_DCT.h"
 
 #include <memory>
 
@@ -93,6 +94,8 @@ private:
 
     std::unique_ptr<RECT[]> pClipRects;
     uint32_t nClipRects = 0;
+
+    CRndr_DCT DctState;
 };
 
 } // namespace glimo

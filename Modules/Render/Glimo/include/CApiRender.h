@@ -14,6 +14,7 @@
 #pragma once
 
 #include "CApiRenderHost.h"
+#include "EncoderLimits.h"
 #include "OperationRecords.h"
 
 namespace glimo {
@@ -150,7 +151,8 @@ public:
                                     uint8_t* pDstBits, int32_t nDstStride, uint8_t bToneCurve) = 0;
 
     // 39 to 41. Compress a row of count bytes and answer the number of bytes written, 0 for a count below 1. The
-    // output must hold the worst case. The caller brings the seed row up to date.
+    // output must hold MaxRunLengthBytes, MaxPackBitsBytes or MaxDeltaRowBytes of the count, and what lies behind the
+    // answer stays as it is. The seed row has count bytes too; the caller brings it up to date.
     virtual uint32_t EncodeRunLength(const uint8_t* row, int32_t count, uint8_t* output) = 0;
     virtual uint32_t EncodePackBits(const uint8_t* row, int32_t count, uint8_t* output) = 0;
     virtual uint32_t EncodeDeltaRow(const uint8_t* row, const uint8_t* seed, int32_t count, uint8_t* output) = 0;
@@ -180,18 +182,23 @@ public:
     virtual uint32_t RotateBitmap(const uint8_t* pSrc, uint32_t* pWidth, uint32_t* pHeight, uint32_t nBitCount,
                                   uint8_t* pDst, int32_t nDirection) = 0;
 
-    // 49. Begins a baseline JPEG image of 1 to 65535 pixels each way and 1 to 4 components. The sampling arrays hold a
-    // factor from 1 to 4 for each component, or are null for all 1. Parameters outside these limits leave the encoder
-    // idle. quantTables is null for the built-in tables, or holds 64 pointers for each component, one to each value in
-    // zig-zag order; the values are multiplied by the scale. transform is 0, 1 for RGB to YCbCr, or 2 for CMYK to YCCK.
+    // 49. Begins a baseline JPEG image of 1 to 65535 pixels each way and 1 to 4 components, and forgets the previous
+    // one. The sampling arrays hold a factor from 1 to 4 for each component, or are null for all 1; a lone component's
+    // factors are ignored. Parameters outside these limits leave the encoder idle, as it is in a new object.
+    // quantTables is null for the built-in tables, or holds 64 pointers for each component, one to each value in
+    // zig-zag order. The third component shares the second's table and the fourth the first's. The values are
+    // multiplied by the scale, truncated and kept from 1 to 255. transform is 0, 1 for RGB to YCbCr, or 2 for CMYK to
+    // YCCK, and counts as 0 with fewer than 3 components. No pointer is kept.
     virtual void DCTEncodeBegin(uint32_t width, uint32_t height, uint32_t components, const uint8_t* hSampling,
                                 const uint8_t* vSampling, const uint8_t* const* quantTables, float scale, void* unused1,
                                 uint64_t unused2, uint8_t transform) = 0;
 
     // 50. Continues the image and answers the number of bytes written from the start of the output, which must hold
-    // the worst case; an idle encoder answers 0. source is always the start of the image, interleaved and unpadded,
-    // and size counts all bytes that have arrived so far. Whole bands of 8 rows times the largest vertical factor are
-    // encoded, and the rest waits. The call that completes the image ends the stream.
+    // MaxDCTEncodeBytes; an idle encoder answers 0. source is always the start of the image, interleaved and unpadded,
+    // and size counts all bytes that have arrived so far. The first call writes the headers. Whole bands of 8 rows
+    // times the largest vertical factor are encoded, and the rest waits. The call that completes the image ends the
+    // stream, and each later one writes the end marker again. Neither the image nor the output of one call may reach
+    // 4 GiB. A call that throws has written and consumed nothing.
     virtual uint32_t DCTEncode(const uint8_t* source, uint32_t size, uint8_t* output) = 0;
 
     // 51, 52. A flag that the object keeps for the host. The test answers 1 or 0.
@@ -203,7 +210,8 @@ public:
     virtual uint8_t DitherGrayToMono(const DitherParams* params) = 0;
 
     // 54. Compresses unpadded R, G, B rows to a JFIF stream with libjpeg's defaults, and answers its length. *output
-    // receives a new buffer, which the caller releases with free. On failure the answer is 0 and *output is null.
+    // receives a new buffer, which the caller releases with the free of the module's C runtime. On failure, such as a
+    // side of 0 or above 65500 or exhausted memory, the answer is 0 and *output is null; nothing is thrown.
     virtual uint32_t CompressJPEG(uint32_t width, uint32_t height, const uint8_t* rows, uint8_t** output) = 0;
 
 protected:
