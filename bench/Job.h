@@ -34,5 +34,6 @@ void AddRasterJobs(Jobs& jobs);
 const hostsim::CBitmap& Band(uint16_t bitCount);
 
 void AddHalftoneJobs(Jobs& jobs);
+void AddEncoderJobs(Jobs& jobs);
 
 } // namespace bench

@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     Jobs jobs;
     AddRasterJobs(jobs);
     AddHalftoneJobs(jobs);
+    AddEncoderJobs(jobs);
     for (const Job& job : jobs) {
         Register(module, job, "/ours", &Contest::ours);
         Register(module, job, "/peer", &Contest::peer);
