@@ -22,23 +22,11 @@ constexpr int32_t kMarginBytes = 30; // a centimetre
 constexpr uint8_t kWhite = 0xFF;
 static_assert(kRowBytes % 4 == 0, "the one-bit rows have no padding");
 
-// An ordered dither with a 16 x 16 matrix of clustered dots.
-void Dither(CApiRender& /*render*/, const DitherParams& params)
-{
-    for (int32_t y = 0; y < params.nHeight; ++y) {
-        for (int32_t x = 0; x < params.nWidth; ++x) {
-            const int32_t fromDot = std::abs(2 * (x % 8) - 7) + std::abs(2 * (y % 8) - 7);
-            const int32_t threshold = 18 * fromDot - 26 + (x / 8 % 2 * 2 + y / 8 % 2) * 8;
-            if (params.pSrc[y * params.nWidth + x] > threshold)
-                params.pDst[y * kRowBytes + x / 8] |= static_cast<uint8_t>(0x80 >> x % 8);
-        }
-    }
-}
-
 Bytes HalftonedRows(CApiRender& render)
 {
     Bytes rows(kRowBytes * kBandHeight);
-    Dither(render, {Band(8).bits.data(), rows.data(), {}, kBandWidth, kBandHeight, 0, 0});
+    const DitherParams params{Band(8).bits.data(), rows.data(), {}, kBandWidth, kBandHeight, 0, 0};
+    render.DitherGrayToMono(&params);
     for (auto row = rows.begin(); row != rows.end(); row += kRowBytes) {
         std::fill_n(row, kMarginBytes, kWhite);
         std::fill_n(row + kRowBytes - kMarginBytes, kMarginBytes, kWhite);

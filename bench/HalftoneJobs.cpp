@@ -1,9 +1,6 @@
 // The jobs of the dither screen, the scaled halftone and the bitmap utilities.
-//
-// Leptonica's operations allocate their results, as they do for every user. Its input is converted beforehand.
 #include "Job.h"
-
-#include <leptonica/allheaders.h>
+#include "Leptonica.h"
 
 #include <cstring>
 
@@ -16,25 +13,6 @@ using namespace hostsim;
 constexpr int32_t kContrast = 20;
 constexpr int32_t kBrightness = -10;
 constexpr int32_t kPeerThreshold = 128;
-
-using PixPtr = std::shared_ptr<PIX>;
-
-PixPtr Own(PIX* pix)
-{
-    return {pix, [](PIX* owned) { pixDestroy(&owned); }};
-}
-
-// Leptonica has no depth of 24 bits, and keeps colour as 0xRRGGBB00.
-PixPtr ToPix(const CBitmap& bitmap)
-{
-    const int depth = bitmap.header.biBitCount;
-    PixPtr pix = Own(pixCreate(bitmap.Width(), bitmap.Height(), depth == 24 ? 32 : depth));
-    for (int32_t y = 0; y < bitmap.Height(); ++y) {
-        for (int32_t x = 0; x < bitmap.Width(); ++x)
-            pixSetPixel(pix.get(), x, y, bitmap.Pixel(x, y) << (depth >= 24 ? 8 : 0));
-    }
-    return pix;
-}
 
 // The top left corner of the band at any depth: halftoned at 1 bit, and with each channel's high bits at 4 and 16.
 CBitmap Picture(CApiRender& render, uint16_t depth, int32_t width = kBandWidth, int32_t height = kBandHeight)

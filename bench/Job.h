@@ -29,11 +29,10 @@ struct Job {
 using Jobs = std::vector<Job>;
 
 void AddRasterJobs(Jobs& jobs);
+void AddHalftoneJobs(Jobs& jobs);
+void AddEncoderJobs(Jobs& jobs);
 
 // A band of photograph-like data at 8, 24 or 32 bits, made once.
 const hostsim::CBitmap& Band(uint16_t bitCount);
-
-void AddHalftoneJobs(Jobs& jobs);
-void AddEncoderJobs(Jobs& jobs);
 
 } // namespace bench

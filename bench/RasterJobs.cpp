@@ -1,7 +1,7 @@
 // Fills, transfers and text, against the C library, pixman and Leptonica.
 #include "Job.h"
+#include "Leptonica.h"
 
-#include <leptonica/allheaders.h>
 #include <pixman.h>
 
 #include <cstring>
@@ -61,12 +61,7 @@ Work PixmanStretchBy3()
 
 Work LeptonicaLuminance()
 {
-    const std::shared_ptr<PIX> from(pixCreate(kBandWidth, kBandHeight, 32), [](PIX* pix) { pixDestroy(&pix); });
-    std::memcpy(pixGetData(from.get()), Band(32).bits.data(), Band(32).bits.size());
-    return [from] {
-        PIX* gray = pixConvertRGBToLuminance(from.get());
-        pixDestroy(&gray);
-    };
+    return [from = ToPix(Band(24))] { Own(pixConvertRGBToLuminance(from.get())); };
 }
 
 // ---- Transfers

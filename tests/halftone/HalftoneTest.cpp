@@ -94,14 +94,12 @@ protected:
 
 TEST_F(HalftoneTest, SamplesAreSteppedFromTheLeftAndFromTheBottom)
 {
+    // A third is rounded down, and so falls short after three steps.
     const struct {
         int32_t srcExtent, dstExtent;
         std::vector<int32_t> samples;
-    } cases[] = {
-        {10, 5, {0, 2, 4, 6, 8}},   {10, -5, {8, 6, 4, 2, 0}},  {3, 6, {0, 0, 1, 1, 2, 2}}, {3, -3, {2, 1, 0}},
-        {2, 6, {0, 0, 0, 0, 1, 1}}, {4, 6, {0, 0, 1, 2, 2, 3}}, {2, -6, {1, 1, 1, 0, 0, 0}}}; // a third is rounded
-                                                                                              // down, and so falls
-                                                                                              // short after three steps
+    } cases[] = {{10, 5, {0, 2, 4, 6, 8}},   {10, -5, {8, 6, 4, 2, 0}},  {3, 6, {0, 0, 1, 1, 2, 2}}, {3, -3, {2, 1, 0}},
+                 {2, 6, {0, 0, 0, 0, 1, 1}}, {4, 6, {0, 0, 1, 2, 2, 3}}, {2, -6, {1, 1, 1, 0, 0, 0}}};
     for (const auto& [srcExtent, dstExtent, samples] : cases) {
         const int32_t size = std::abs(dstExtent);
         from = {0, 0, srcExtent, srcExtent};

@@ -1,19 +1,9 @@
 // What the seeded halftone tests share.
 #pragma once
 
-#include "hostsim/CBitmap.h"
-#include "support/CRandom.h"
+#include "support/RandomBitmap.h"
 
 namespace glimo::test {
-
-// Random bits, padding and palette included.
-inline hostsim::CBitmap RandomBitmap(CRandom& random, int32_t width, int32_t height, uint16_t depth)
-{
-    hostsim::CBitmap bitmap(width, height, depth);
-    random.Fill(bitmap.bits);
-    random.Fill(bitmap.colors);
-    return bitmap;
-}
 
 // Takes the padding off the last row in memory, so that a sanitizer sees any access to it.
 inline void TrimLastRow(hostsim::CBitmap& bitmap)

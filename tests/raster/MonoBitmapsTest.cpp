@@ -8,7 +8,7 @@ TEST(MonoBitmapsTest, ScalingWritesWholeRowsWithZeroPadding)
 {
     const Bytes source = {0x80, 0x40, 0x01, 0x80};
     const auto scale = [&](Size from, Size to) {
-        const MonoImage image = {source.data(), 1, from};
+        const MonoRows image = {source.data(), 1, from};
         Bytes result(ScaleMonoBitmap(image, nullptr, 4, to), 0xEE);
         ScaleMonoBitmap(image, result.data(), 4, to);
         return result;

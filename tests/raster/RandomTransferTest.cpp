@@ -14,11 +14,8 @@ constexpr uint32_t kSeeds = 4000;
 CBitmap RandomOperand(CRandom& random, int32_t largestWidth)
 {
     const auto bitCount = random.Pick<uint16_t>({1, 1, 4, 8, 8, 16, 24, 24, 32});
-    CBitmap bitmap = RandomBitmap(random, largestWidth, 9, bitCount);
-    if (!random.OneIn(2))
-        return bitmap; // the gray scale, or the plain layout
-    random.Fill(bitmap.colors);
-    if (bitCount == 16 || bitCount == 32) {
+    CBitmap bitmap = BitmapUpTo(random, largestWidth, 9, bitCount);
+    if ((bitCount == 16 || bitCount == 32) && random.OneIn(2)) {
         uint32_t masks[3];
         for (uint32_t& mask : masks) {
             const int32_t width = random.Between(0, 11);
@@ -107,7 +104,7 @@ struct Scene {
     CRandom random;
     bool stretched;
     uint16_t enlarge = random.Pick<uint16_t>({1, 2, 4});
-    CBitmap destination = RandomBitmap(random, 70, 12, random.Pick<uint16_t>({8, 24}));
+    CBitmap destination = BitmapUpTo(random, 70, 12, random.Pick<uint16_t>({8, 24}));
     CBitmap source = RandomOperand(random, 100);
     CBrush brush = RandomBrush(random);
     std::optional<CClip> clip = RandomClip(random, destination);

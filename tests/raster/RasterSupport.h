@@ -1,7 +1,7 @@
 // What the raster tests share: pictures as text, random host objects, and the definition of a ROP3.
 #pragma once
 
-#include "support/CRandom.h"
+#include "support/RandomBitmap.h"
 #include "support/RenderTest.h"
 
 #include <optional>
@@ -58,14 +58,12 @@ T* OrNull(std::optional<T>& object)
     return object ? &*object : nullptr;
 }
 
-// Either way up, with random bits.
-inline CBitmap RandomBitmap(CRandom& random, int32_t largestWidth, int32_t largestHeight, uint16_t bitCount)
+// Of any size up to the given one, and either way up.
+inline CBitmap BitmapUpTo(CRandom& random, int32_t largestWidth, int32_t largestHeight, uint16_t bitCount)
 {
     const int32_t width = random.Between(1, largestWidth);
     const int32_t height = random.Between(1, largestHeight);
-    CBitmap bitmap(width, random.OneIn(2) ? height : -height, bitCount);
-    random.Fill(bitmap.bits);
-    return bitmap;
+    return RandomBitmap(random, width, random.OneIn(2) ? height : -height, bitCount);
 }
 
 // Ascending in some rows; in others unsorted and overlapping, with empty and negative lengths.

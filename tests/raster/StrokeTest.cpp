@@ -55,7 +55,7 @@ TEST_F(StrokeTest, RandomStrokesMatchAWalkOverEveryPosition)
 {
     for (uint32_t seed = 0; seed < 3000; ++seed) {
         CRandom random(seed);
-        dst = RandomBitmap(random, 30, 30, random.Pick<uint16_t>({8, 24}));
+        dst = BitmapUpTo(random, 30, 30, random.Pick<uint16_t>({8, 24}));
         std::optional<CClip> clip = RandomClip(random, dst);
         const uint32_t mix = random.Between(0, 17);
         pen = CPen(random.Bits());

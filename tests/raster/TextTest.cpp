@@ -88,7 +88,7 @@ TEST_F(TextTest, ScaledGlyphsSampleTheirImageWithLittleMemory)
 {
     for (uint32_t seed = 0; seed < 300; ++seed) {
         CRandom random(seed);
-        const CBitmap image = RandomBitmap(random, 20, 20, 1);
+        const CBitmap image = BitmapUpTo(random, 20, 20, 1);
         const POINT offset = {random.Between(-3, 3), random.Between(-3, 3)};
         host.glyphs.insert_or_assign('A', CGlyph(image, offset));
         const float scale = random.Pick({0.4F, 1.0F, 1.04F, 2.5F, 60.0F, 150.5F, 6000.0F});

@@ -38,6 +38,9 @@ constexpr void SetPackedPixel(uint8_t* row, size_t x, uint32_t value)
     row[x / kPerByte] = static_cast<uint8_t>((row[x / kPerByte] & ~(((1U << Bits) - 1) << shift)) | (value << shift));
 }
 
+// Times a byte, it repeats that byte all through a word.
+inline constexpr uint64_t kEveryByte = 0x0101010101010101;
+
 // Unaligned access.
 template <class T>
 T Load(const void* address)

@@ -22,14 +22,13 @@ inline size_t CountEqual(const uint8_t* a, const uint8_t* b, size_t limit)
 // The number of leading positions at which they hold different bytes.
 inline size_t CountDifferent(const uint8_t* a, const uint8_t* b, size_t limit)
 {
-    constexpr uint64_t kLowBits = 0x0101010101010101;
-    constexpr uint64_t kHighBits = 0x8080808080808080;
+    constexpr uint64_t kHighBits = kEveryByte * 0x80;
 
     size_t count = 0;
     for (; count + sizeof(uint64_t) <= limit; count += sizeof(uint64_t)) {
         const uint64_t difference = Load<uint64_t>(a + count) ^ Load<uint64_t>(b + count);
         // The borrow may flag bytes above the first zero byte, but none below it.
-        const uint64_t zeroBytes = (difference - kLowBits) & ~difference & kHighBits;
+        const uint64_t zeroBytes = (difference - kEveryByte) & ~difference & kHighBits;
         if (zeroBytes != 0)
             return count + std::countr_zero(zeroBytes) / 8;
     }

@@ -29,6 +29,9 @@ public:
     uint8_t RenderTextOut(const TextOutParams* params) override;
 
 private:
+    // The transfer core. With a path, only its inside is drawn.
+    uint8_t RenderBitBlt(const BitBltParams& params, CApiObjPath* path) const;
+
     // raster/TextFromFont.cpp
     uint8_t RenderTextOutFromFont(const TextOutParams& params);
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "CApiRender.h"
-#include "halftone/CRndr_Dither.h"
 #include "encode/CRndr_DCT.h"
+#include "halftone/CRndr_Dither.h"
 
 #include <memory>
 

@@ -40,9 +40,14 @@ uint32_t MixToRop3(uint32_t mix)
 
 } // namespace
 
+uint8_t CGlimo::RenderBitBlt(const BitBltParams& params, CApiObjPath* path) const
+{
+    return CBitBlt(params, path, wPatternEnlarge).Run();
+}
+
 uint8_t CGlimo::RenderBitBlt(const BitBltParams* params, uint8_t /*unused*/)
 {
-    return CBitBlt(*params, nullptr, wPatternEnlarge).Run();
+    return RenderBitBlt(*params, nullptr);
 }
 
 uint8_t CGlimo::RenderStretchBlt(const StretchBltParams* params, uint8_t /*unused*/)
@@ -79,7 +84,7 @@ uint8_t CGlimo::RenderFillPath(const FillPathParams* params)
 
     const BitBltParams fill = MakeFill(*params, params->rcBounds, MixToRop3(params->nMixFg), MixToRop3(params->nMixBg));
     params->pPath->SetFillMode((params->dwFlags & kFillPathWinding) != 0 ? kFillWinding : kFillAlternate);
-    return CBitBlt(fill, params->pPath, wPatternEnlarge).Run();
+    return RenderBitBlt(fill, params->pPath);
 }
 
 uint8_t CGlimo::RenderStrokeAndFillPath(void* /*unused*/)

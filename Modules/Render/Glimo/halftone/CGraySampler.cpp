@@ -1,7 +1,7 @@
 #include "CGraySampler.h"
 
 #include "CRndr_Util.h"
-#include "GrayKernels.h"
+#include "kernels/GrayKernels.h"
 
 namespace glimo {
 

@@ -2,9 +2,9 @@
 
 #include "CopyPixel.h"
 #include "Transpose.h"
-#include "WordKernels.h"
 #include "common/Region.h"
 #include "frame/Trace.h"
+#include "kernels/WordKernels.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // The threshold stage of the dither screen and of the scaled halftone: gray rows in, one-bit rows out.
 #pragma once
 
-#include "CFoldedTile.h"
+#include "kernels/CFoldedTile.h"
 
 #include <optional>
 

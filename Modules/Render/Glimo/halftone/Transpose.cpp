@@ -1,7 +1,7 @@
 #include "Transpose.h"
 
 #include "CopyPixel.h"
-#include "WordKernels.h"
+#include "kernels/WordKernels.h"
 
 namespace glimo {
 namespace {

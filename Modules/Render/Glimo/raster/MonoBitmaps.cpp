@@ -34,7 +34,7 @@ size_t CalcImageSize(int32_t width, int32_t height, int32_t bitsPerPixel, int32_
     return CalcRowStride(width, bitsPerPixel, alignment) * height;
 }
 
-size_t ScaleMonoBitmap(const MonoImage& src, uint8_t* dst, int32_t dstAlignment, Size dstSize)
+size_t ScaleMonoBitmap(const MonoRows& src, uint8_t* dst, int32_t dstAlignment, Size dstSize)
 {
     const size_t bytes = CalcImageSize(dstSize.cx, dstSize.cy, 1, dstAlignment);
     if (dst != nullptr && bytes != 0)
@@ -42,7 +42,7 @@ size_t ScaleMonoBitmap(const MonoImage& src, uint8_t* dst, int32_t dstAlignment,
     return bytes;
 }
 
-void ScaleMonoWindow(const MonoImage& src, uint8_t* dst, int32_t dstAlignment, Size dstSize, const RECT& window)
+void ScaleMonoWindow(const MonoRows& src, uint8_t* dst, int32_t dstAlignment, Size dstSize, const RECT& window)
 {
     const int32_t width = window.right - window.left;
     const size_t srcStride = CalcRowStride(src.size.cx, 1, src.nAlignment);

@@ -121,7 +121,7 @@ uint8_t CGlimo::RenderTextOutFromFont(const TextOutParams& params)
         if (FillCharBitmap(*bitmap, metrics, image.get(), std::min(written, size))) {
             transfer.pSrcBitmap = bitmap.get();
             PlaceCharacter(transfer, metrics, params.pPositions[i]);
-            CBitBlt(transfer, nullptr, wPatternEnlarge).Run();
+            RenderBitBlt(transfer, nullptr);
         }
     }
     return 1;

@@ -58,7 +58,7 @@ bool PlaceGlyph(BitBltParams& transfer, const GlyphMetrics& metrics, POINT posit
     return true;
 }
 
-void DrawWholeGlyph(BitBltParams params, const MonoImage& image, uint16_t patternEnlarge)
+void DrawWholeGlyph(BitBltParams params, const MonoRows& image, uint16_t patternEnlarge)
 {
     const auto bits = std::make_unique_for_overwrite<uint8_t[]>(CalcImageSize(params.cx, params.cy, 1, kDibAlignment));
     ScaleMonoBitmap(image, bits.get(), kDibAlignment, {params.cx, params.cy});
@@ -68,7 +68,7 @@ void DrawWholeGlyph(BitBltParams params, const MonoImage& image, uint16_t patter
 }
 
 // Lets the transfer clip first, with a source that has no bits yet.
-void DrawVisiblePartOfGlyph(BitBltParams params, const MonoImage& image, uint16_t patternEnlarge)
+void DrawVisiblePartOfGlyph(BitBltParams params, const MonoRows& image, uint16_t patternEnlarge)
 {
     CGlyphBitmap pending(nullptr, params.cx, params.cy);
     params.pSrcBitmap = &pending;
@@ -112,7 +112,7 @@ uint8_t CGlimo::RenderTextOut(const TextOutParams* params)
             continue;
 
         const Size size = {metrics.nWidth, metrics.nHeight};
-        const MonoImage image = {glyph->GetBits(rotation), kHostAlignment, size};
+        const MonoRows image = {glyph->GetBits(rotation), kHostAlignment, size};
         if (CalcImageSize(transfer.cx, transfer.cy, 1, kDibAlignment) <= kLargestWholeImage)
             DrawWholeGlyph(transfer, image, wPatternEnlarge);
         else

@@ -70,7 +70,7 @@ template <int PixelBytes>
 EightPixels<PixelBytes> Repeat(uint64_t pixel)
 {
     if constexpr (PixelBytes == 1) {
-        return {GrayOf(static_cast<uint32_t>(pixel)) * uint64_t{0x01'01'01'01'01'01'01'01}};
+        return {GrayOf(static_cast<uint32_t>(pixel)) * kEveryByte};
     } else {
         const uint64_t first = pixel | pixel << 24 | pixel << 48;
         return {first, pixel >> 16 | first << 8, pixel >> 8 | first << 16};

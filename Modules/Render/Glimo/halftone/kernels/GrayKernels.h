@@ -1,8 +1,8 @@
 // The kernels of the gray sampler: loops with a fetcher compiled into them, for rows in which no sample is clamped.
 #pragma once
 
-#include "CSampleAxis.h"
-#include "GrayFetchers.h"
+#include "halftone/CSampleAxis.h"
+#include "halftone/GrayFetchers.h"
 
 namespace glimo {
 

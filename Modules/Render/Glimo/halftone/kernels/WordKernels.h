@@ -8,8 +8,6 @@
 
 namespace glimo {
 
-inline constexpr uint64_t kEveryByte = 0x0101010101010101;
-
 // Runs of that many ones and zeros by turns, with ones lowest: 0x...5555, 0x...3333, 0x...0F0F and so on.
 template <unsigned Run>
 inline constexpr uint64_t kLowRuns = UINT64_MAX / ((uint64_t{1} << Run) + 1);

@@ -5,8 +5,8 @@
 // row then needs no look-ups, only additions, which the compiler vectorises.
 #pragma once
 
-#include "ThresholdTile.h"
-#include "ToneMapping.h"
+#include "halftone/ThresholdTile.h"
+#include "halftone/ToneMapping.h"
 
 #include <memory>
 
