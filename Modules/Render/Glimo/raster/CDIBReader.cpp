@@ -31,7 +31,7 @@ PixelGetter* ChooseGetter(const BITMAPINFOHEADER& header)
 
 } // namespace
 
-uint32_t PixelFromSolid(int32_t /*x*/, const PixelGetterCtx& row)
+uint32_t PixelFromSolid(size_t /*x*/, const PixelGetterCtx& row)
 {
     return row.pReader->dwSolidColor;
 }

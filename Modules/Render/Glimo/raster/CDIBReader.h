@@ -17,7 +17,7 @@ struct PixelGetterCtx {
 };
 
 // The column lies inside the row.
-using PixelGetter = uint32_t(int32_t x, const PixelGetterCtx& row);
+using PixelGetter = uint32_t(size_t x, const PixelGetterCtx& row);
 
 PixelGetter PixelFromSolid;
 

@@ -12,7 +12,7 @@ void CDIBReaderReadLineCtx::Attach(const CDIBReader& reader, int64_t line)
 
 uint32_t CDIBReaderReadLineCtxStd::GetPixel(int64_t x) const
 {
-    return getterCtx.pReader->pfnGetPixel(static_cast<int32_t>(FloorMod(x, nWidth)), getterCtx);
+    return getterCtx.pReader->pfnGetPixel(FloorMod(x, nWidth), getterCtx);
 }
 
 CDIBReaderReadLineCtxEnlarge::CDIBReaderReadLineCtxEnlarge(const CDIBReader& reader, int64_t line)

@@ -9,27 +9,38 @@ namespace {
 
 // ---- Any format: the general path's getter, inlined into a loop
 
-template <int PixelBytes>
-void StorePixel(uint8_t* out, size_t index, uint32_t pixel)
+template <PixelGetter Get, int PixelBytes, class ColumnOf>
+void DecodePixels(const PixelGetterCtx row, size_t count, uint8_t* __restrict out, ColumnOf columnOf)
 {
-    if constexpr (PixelBytes == 1)
-        out[index] = GrayOf(pixel);
-    else
-        Store(out + PixelBytes * index, pixel); // the next pixel overwrites the fourth byte
+    const auto decode = [&](size_t i) {
+        const uint32_t pixel = Get(columnOf(i), row);
+        if constexpr (PixelBytes == 1)
+            out[i] = GrayOf(pixel);
+        else
+            Store(out + PixelBytes * i, pixel); // the next pixel overwrites the fourth byte
+    };
+
+    // A colour pixel is so little work that the loop's own cost shows unless it takes several at a time.
+    constexpr size_t kGroup = PixelBytes == 1 ? 1 : 4;
+    size_t i = 0;
+    for (; i + kGroup <= count; i += kGroup) {
+        for (size_t j = 0; j < kGroup; ++j)
+            decode(i + j);
+    }
+    for (; i < count; ++i)
+        decode(i);
 }
 
 template <PixelGetter Get, int PixelBytes>
-void DecodeRun(const PixelGetterCtx& row, int32_t first, int32_t count, uint8_t* __restrict out)
+void DecodeRun(const PixelGetterCtx& row, size_t first, size_t count, uint8_t* __restrict out)
 {
-    for (int32_t i = 0; i < count; ++i)
-        StorePixel<PixelBytes>(out, i, Get(first + i, row));
+    DecodePixels<Get, PixelBytes>(row, count, out, [first](size_t i) { return first + i; });
 }
 
 template <PixelGetter Get, int PixelBytes>
-void DecodeColumns(const PixelGetterCtx& row, const int32_t* columns, int32_t count, uint8_t* __restrict out)
+void DecodeColumns(const PixelGetterCtx& row, const int32_t* columns, size_t count, uint8_t* __restrict out)
 {
-    for (int32_t i = 0; i < count; ++i)
-        StorePixel<PixelBytes>(out, i, Get(columns[i], row));
+    DecodePixels<Get, PixelBytes>(row, count, out, [columns](size_t i) { return static_cast<size_t>(columns[i]); });
 }
 
 template <PixelGetter Get, int PixelBytes>
@@ -37,11 +48,11 @@ constexpr DecodeKernels kKernelsOf = {DecodeRun<Get, PixelBytes>, DecodeColumns<
 
 // Stands in for all eight converters: a rotation moves a field either way.
 template <class Word>
-uint32_t PixelFromRotatedFields(int32_t x, const PixelGetterCtx& row)
+uint32_t PixelFromRotatedFields(size_t x, const PixelGetterCtx& row)
 {
     const uint32_t raw = RawPixel<Word>(x, row);
     const auto move = [raw](uint32_t mask, int shift, uint32_t channel) {
-        return std::rotl(raw & mask, std::bit_floor(mask) > channel ? -shift : shift);
+        return std::rotl(raw & mask, mask > channel ? -shift : shift);
     };
     const BitFieldInfo& fields = *row.pBitFields;
     return move(fields.dwMaskR, fields.nShiftR, 0xFF0000) | move(fields.dwMaskG, fields.nShiftG, 0xFF00) |
@@ -78,12 +89,12 @@ EightPixels<PixelBytes> Repeat(uint64_t pixel)
 }
 
 template <int PixelBytes>
-void DecodeMonoRun(const PixelGetterCtx& row, int32_t first, int32_t count, uint8_t* __restrict out)
+void DecodeMonoRun(const PixelGetterCtx& row, size_t first, size_t count, uint8_t* __restrict out)
 {
     const EightPixels<PixelBytes> zeros = Repeat<PixelBytes>(PaletteEntry(row, 0));
     const EightPixels<PixelBytes> ones = Repeat<PixelBytes>(PaletteEntry(row, 1));
-    const auto expand = [&](uint8_t bits, int64_t index) {
-        for (int word = 0; word < PixelBytes; ++word) {
+    const auto expand = [&](uint8_t bits, size_t index) {
+        for (size_t word = 0; word < PixelBytes; ++word) {
             const uint64_t selector = kSpreadBits<PixelBytes>[bits][word];
             Store(out + PixelBytes * index + 8 * word, zeros[word] ^ (selector & (zeros[word] ^ ones[word])));
         }
@@ -91,7 +102,7 @@ void DecodeMonoRun(const PixelGetterCtx& row, int32_t first, int32_t count, uint
 
     const uint8_t* in = row.pLine + first / 8;
     expand(static_cast<uint8_t>(*in << first % 8), 0);
-    for (int64_t index = 8 - first % 8; index < count; index += 8)
+    for (size_t index = 8 - first % 8; index < count; index += 8)
         expand(*++in, index);
 }
 

@@ -10,8 +10,8 @@ inline constexpr size_t kDecodeSlack = 24;
 
 // The columns lie inside the row, and there is at least one.
 struct DecodeKernels {
-    void (*pfnDecodeRun)(const PixelGetterCtx& row, int32_t first, int32_t count, uint8_t* out);
-    void (*pfnDecodeColumns)(const PixelGetterCtx& row, const int32_t* columns, int32_t count, uint8_t* out);
+    void (*pfnDecodeRun)(const PixelGetterCtx& row, size_t first, size_t count, uint8_t* out);
+    void (*pfnDecodeColumns)(const PixelGetterCtx& row, const int32_t* columns, size_t count, uint8_t* out);
     bool bIdentity; // the reader's bytes are the destination's already
 };
 
