@@ -26,7 +26,7 @@ inline void CopyBytesFromBit(const uint8_t* row, size_t firstBit, size_t count, 
 {
     const uint8_t* src = row + firstBit / 8;
     const size_t shift = firstBit % 8;
-    if (shift == 0) {
+    if (shift == 0 && count != 0) {
         std::memmove(dst, src, count);
         return;
     }
