@@ -86,7 +86,7 @@ protected:
 
 private:
     uint32_t dwHostValue = 0;
-
+    CRndr_DCT DctState;
     CRndr_Dither DitherScreen;
 
     bool bRenderBitmapMade = false;        // a substitute is lent
@@ -94,8 +94,6 @@ private:
 
     std::unique_ptr<RECT[]> pClipRects;
     uint32_t nClipRects = 0;
-
-    CRndr_DCT DctState;
 };
 
 } // namespace glimo
