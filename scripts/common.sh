@@ -17,7 +17,18 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
 }
 
-# What the library itself needs, and what the tests and the benchmark add.
+# without_aslr COMMAND...: Debian 12's sanitizers can die at start where the kernel randomises 32 bits of an address.
+# A container may forbid the cure.
+without_aslr() {
+    if setarch --addr-no-randomize true 2>/dev/null; then
+        setarch --addr-no-randomize "$@"
+    else
+        "$@"
+    fi
+}
+
+# What the library itself needs, and what the tests, the benchmark and the fuzzer add.
 library_packages=(g++ cmake ninja-build libjpeg-dev)
 test_packages=(libgtest-dev libgmock-dev)
 bench_packages=(pkg-config libbenchmark-dev libpixman-1-dev libleptonica-dev libtiff-dev)
+fuzz_packages=(clang libclang-rt-dev)

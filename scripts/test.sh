@@ -27,11 +27,7 @@ windows-arm64)
     ;;
 *)
     install_packages "${library_packages[@]}" "${test_packages[@]}"
-    # GCC 12's sanitizers can die at start where the kernel randomises 32 bits of an address. A container may forbid
-    # the cure.
-    if [[ $preset == sanitize || $preset == tsan ]] && setarch --addr-no-randomize true 2>/dev/null; then
-        launcher=(setarch --addr-no-randomize)
-    fi
+    [[ $preset == release ]] || launcher=(without_aslr)
     ;;
 esac
 
