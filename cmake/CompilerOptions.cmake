@@ -9,7 +9,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
 # A fused multiply-add rounds once where the tone mappings round twice, and that moves halftone dots.
 if(MSVC)
-    add_compile_options(/W4 /permissive- /fp:strict)
+    add_compile_options(/W4 /permissive- /fp:strict /constexpr:steps4000000) # the tables are built while compiling
     add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
 else()
     add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -ffp-contract=off)

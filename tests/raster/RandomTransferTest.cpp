@@ -201,5 +201,21 @@ TEST(RandomTransferTest, StretchBlt)
     CheckSeeds(true);
 }
 
+// Here the order of the work shows in the result, so the model has nothing to say.
+TEST(RandomTransferTest, WithinOneBitmap)
+{
+    for (uint32_t seed = 0; seed < kSeeds; ++seed) {
+        Scene fast(seed, seed % 2 != 0);
+        Scene general(seed, seed % 2 != 0);
+        for (Scene* scene : {&fast, &general}) {
+            (seed % 3 != 0 ? scene->p.pSrcBitmap : scene->p.pMaskBitmap) = &scene->destination;
+            if (seed % 4 == 1)
+                scene->p.cySrc = scene->p.cyDst;
+            scene->Draw(scene == &general);
+        }
+        ASSERT_EQ(fast.destination.bits, general.destination.bits) << "seed " << seed;
+    }
+}
+
 } // namespace
 } // namespace glimo::test

@@ -6,17 +6,37 @@ namespace {
 constexpr uint32_t kRopOfAllThree = 0xB8 << 16;
 constexpr RECT kWholePage = {0, 0, 64, 48};
 
+// Source and destination begin in the same row, so that a transfer within the page takes the general path.
+template <class Params>
+Params MaskedTransfer(Workbench& b, CBitmap& source)
+{
+    Params params{};
+    params.pDstBitmap = &b.page;
+    params.pSrcBitmap = &source;
+    params.pMaskBitmap = &b.gray;
+    params.pBrush = &b.brush;
+    params.pClip = &b.clip;
+    params.xDst = 3;
+    params.dwRop3Fg = kRopOfAllThree;
+    params.dwRop3Bg = kRopSrcCopy;
+    return params;
+}
+
 void BitBlt(CApiRender& render, Workbench& b, CBitmap& source)
 {
-    const BitBltParams params = {&b.page, &source, &b.gray, &b.brush, &b.clip,        3,           1, 60, 6,
-                                 0,       0,       0,       0,        kRopOfAllThree, kRopSrcCopy, 0, {}};
+    auto params = MaskedTransfer<BitBltParams>(b, source);
+    params.cx = 60;
+    params.cy = 6;
     render.RenderBitBlt(&params, 0);
 }
 
 void StretchBlt(CApiRender& render, Workbench& b, CBitmap& source)
 {
-    const StretchBltParams params = {&source, &b.page, &b.gray, &b.brush,       nullptr,     0,  0, 20, 3, 0, 10, 64, 5,
-                                     0,       0,       {},      kRopOfAllThree, kRopSrcCopy, {}, 0, {}};
+    auto params = MaskedTransfer<StretchBltParams>(b, source);
+    params.cxSrc = 20;
+    params.cySrc = 3;
+    params.cxDst = 64;
+    params.cyDst = 5;
     render.RenderStretchBlt(&params, 0);
 }
 

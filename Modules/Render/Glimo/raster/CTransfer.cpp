@@ -27,8 +27,9 @@ bool CTransfer::PrepareFor(const RECT& drawn, CApiObjClip* clip)
 
 void CTransfer::Draw()
 {
-    if (CKernelWriter::Applies(context, *pDstHeader, pDstBits)) {
-        CKernelWriter writer(context, MapOperands(), area, pDstHeader->biBitCount / 8);
+    const TransferMaps maps = MapOperands();
+    if (CKernelWriter::Applies(context, maps, *pDstHeader, pDstBits)) {
+        CKernelWriter writer(context, maps, area, pDstHeader->biBitCount / 8);
         DrawWithKernels(writer);
     } else {
         DrawGeneral();

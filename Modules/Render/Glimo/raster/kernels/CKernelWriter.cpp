@@ -5,24 +5,33 @@ namespace {
 
 constexpr uint8_t kPatternWhereSourceIsSet = 0xE2;
 
-bool SharesMemory(const CDIBReader& reader, const BITMAPINFOHEADER& dstHeader, const uint8_t* dstBits)
+// Whether an operand may read the very row that is being written.
+bool MayReadOwnRow(const CDIBReader& reader, const AxisMap& rows, const BITMAPINFOHEADER& dstHeader,
+                   const uint8_t* dstBits)
 {
     if (reader.IsSolid())
         return false;
+    const BITMAPINFOHEADER& header = *reader.pHeader;
+    const bool sameRows =
+        reader.pBits == dstBits && header.biHeight == dstHeader.biHeight && StrideOf(header) == StrideOf(dstHeader);
+    if (sameRows && rows.IsOneToOne()) // a copy up or down within one bitmap
+        return FloorMod(rows.At(0), HeightOf(header)) == 0;
+
     const auto operand = reinterpret_cast<uintptr_t>(reader.pBits);
     const auto destination = reinterpret_cast<uintptr_t>(dstBits);
     return operand < destination + StrideOf(dstHeader) * HeightOf(dstHeader) &&
-           destination < operand + StrideOf(*reader.pHeader) * HeightOf(*reader.pHeader);
+           destination < operand + StrideOf(header) * HeightOf(header);
 }
 
 } // namespace
 
-bool CKernelWriter::Applies(const CBltContext& context, const BITMAPINFOHEADER& dstHeader, const uint8_t* dstBits)
+bool CKernelWriter::Applies(const CBltContext& context, const TransferMaps& maps, const BITMAPINFOHEADER& dstHeader,
+                            const uint8_t* dstBits)
 {
     const CRopEvaluator& rop = context.ropEvaluator;
-    return !(RopUsesSource(rop.Rop4()) && SharesMemory(context.srcReader, dstHeader, dstBits)) &&
-           !(RopUsesPattern(rop.Rop4()) && SharesMemory(context.brushReader, dstHeader, dstBits)) &&
-           !(rop.UsesMask() && SharesMemory(context.maskReader, dstHeader, dstBits));
+    return !(RopUsesSource(rop.Rop4()) && MayReadOwnRow(context.srcReader, maps.source.rows, dstHeader, dstBits)) &&
+           !(RopUsesPattern(rop.Rop4()) && MayReadOwnRow(context.brushReader, maps.brush.rows, dstHeader, dstBits)) &&
+           !(rop.UsesMask() && MayReadOwnRow(context.maskReader, maps.mask.rows, dstHeader, dstBits));
 }
 
 CKernelWriter::CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea,

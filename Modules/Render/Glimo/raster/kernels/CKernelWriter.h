@@ -11,9 +11,10 @@ namespace glimo {
 
 class CKernelWriter {
 public:
-    // The precondition: no operand in use shares memory with the destination. The general path reads each pixel just
-    // before it writes one, so only there does such an operand see what has been drawn so far.
-    static bool Applies(const CBltContext& context, const BITMAPINFOHEADER& dstHeader, const uint8_t* dstBits);
+    // The precondition: no operand in use reads the row that is being written. The general path reads each pixel just
+    // before it writes one, so only there does such an operand see what has been drawn to its left.
+    static bool Applies(const CBltContext& context, const TransferMaps& maps, const BITMAPINFOHEADER& dstHeader,
+                        const uint8_t* dstBits);
 
     CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea, int pixelBytes);
 
