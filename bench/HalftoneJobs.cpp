@@ -43,8 +43,12 @@ Job Dither(const char* name, double limit, uint32_t matrixSide, int32_t width = 
         CBitmap mono(width, height, 1);
         render.SetDitherMatrix(Band(8).bits.data(), matrixSide, matrixSide);
         return {[=, &render]() mutable {
-                    const DitherParams params{gray.bits.data(), mono.bits.data(), {},         width,
-                                              height,           kContrast,        kBrightness};
+                    const DitherParams params = {.pSrc = gray.bits.data(),
+                                                 .pDst = mono.bits.data(),
+                                                 .nWidth = width,
+                                                 .nHeight = height,
+                                                 .nContrast = kContrast,
+                                                 .nBrightness = kBrightness};
                     render.DitherGrayToMono(&params);
                 },
                 [pix = ToPix(gray)] { Own(pixThresholdToBinary(pix.get(), kPeerThreshold)); }};

@@ -166,8 +166,13 @@ Contest Text(CApiRender& render, CRenderHost& host)
     const auto ours = [&render, positions, text = std::vector<uint16_t>(positions.size(), 1), font = CFont(1),
                        scene = Scene(24, 0)]() mutable {
         const auto count = static_cast<int32_t>(text.size());
-        const TextOutParams params = {&scene.destination, &font, nullptr,    &scene.brush, {}, text.data(), count, {},
-                                      positions.data(),   {},    kMixCopyPen};
+        const TextOutParams params = {.pDstBitmap = &scene.destination,
+                                      .pFont = &font,
+                                      .pBrush = &scene.brush,
+                                      .pText = text.data(),
+                                      .nChars = count,
+                                      .pPositions = positions.data(),
+                                      .dwMix = kMixCopyPen};
         render.RenderTextOut(&params);
     };
 
@@ -187,8 +192,10 @@ Contest SmallFills(CApiRender& render, CRenderHost& /*host*/)
     constexpr int32_t kSize = 16;
     const auto ours = [&render, corners = Grid(kSize), scene = Scene(24, 0)]() mutable {
         for (const POINT& at : corners) {
-            const PatBltParams params = {
-                &scene.destination, nullptr, &scene.brush, {at.x, at.y, at.x + kSize, at.y + kSize}, kRopPatCopy, 0};
+            const PatBltParams params = {.pDstBitmap = &scene.destination,
+                                         .pBrush = &scene.brush,
+                                         .rcDst = {at.x, at.y, at.x + kSize, at.y + kSize},
+                                         .dwRop3Fg = kRopPatCopy};
             render.RenderPatBlt(&params);
         }
     };

@@ -12,7 +12,9 @@ if(MSVC)
     add_compile_options(/W4 /permissive- /fp:strict /constexpr:steps4000000) # the tables are built while compiling
     add_compile_definitions(_CRT_SECURE_NO_WARNINGS)
 else()
-    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -ffp-contract=off)
+    add_compile_options(-ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+    # The interfaces have no virtual destructors on purpose, and a record's unnamed fields are meant to be 0.
+    add_compile_options(-Wno-delete-non-virtual-dtor -Wno-missing-field-initializers)
 endif()
 
 # MinGW's runtime DLLs are no part of Windows. The C runtime stays the system's, so the host can free what we allocate.

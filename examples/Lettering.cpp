@@ -2,7 +2,6 @@
 #include "Lettering.h"
 
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 using namespace hostsim;
@@ -15,20 +14,26 @@ constexpr int32_t kSideBearing = 52;
 constexpr int32_t kAscent = 460;
 constexpr int32_t kDescent = 180;
 
-// Answers the point at a share, from 0 to 1, of its length.
-using Stroke = std::function<std::pair<double, double>(double)>;
+// Points close enough together for the pen to leave a smooth line.
+using Stroke = std::vector<std::pair<double, double>>;
+constexpr int kSteps = 300;
 
 Stroke Line(double x0, double y0, double x1, double y1)
 {
-    return [=](double share) { return std::pair(x0 + (x1 - x0) * share, y0 + (y1 - y0) * share); };
+    Stroke points;
+    for (int step = 0; step <= kSteps; ++step)
+        points.emplace_back(x0 + (x1 - x0) * step / kSteps, y0 + (y1 - y0) * step / kSteps);
+    return points;
 }
 
 Stroke Arc(double x, double y, double radius, double fromDegrees, double toDegrees)
 {
-    return [=](double share) {
-        const double angle = (fromDegrees + (toDegrees - fromDegrees) * share) * std::numbers::pi / 180;
-        return std::pair(x + radius * std::cos(angle), y + radius * std::sin(angle));
-    };
+    Stroke points;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double angle = (fromDegrees + (toDegrees - fromDegrees) * step / kSteps) * std::numbers::pi / 180;
+        points.emplace_back(x + radius * std::cos(angle), y + radius * std::sin(angle));
+    }
+    return points;
 }
 
 void Dab(CBitmap& image, int32_t x, int32_t y)
@@ -46,10 +51,8 @@ CGlyph Trace(double width, const std::vector<Stroke>& strokes)
     const auto pixels = [](double units) { return static_cast<int32_t>(std::lround(units * kPixelsPerUnit)); };
     CBitmap image(pixels(width) + 2 * kSideBearing, kAscent + kDescent, 1);
     for (const Stroke& stroke : strokes) {
-        for (int step = 0; step <= 300; ++step) {
-            const auto [x, y] = stroke(step / 300.0);
+        for (const auto& [x, y] : stroke)
             Dab(image, kSideBearing + pixels(x), kAscent - pixels(y));
-        }
     }
     return CGlyph(image, {0, -kAscent});
 }

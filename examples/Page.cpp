@@ -82,9 +82,11 @@ void CPage::DrawBand(CBitmap& band, int32_t top)
 void CPage::Fill(CBrush brush, const RECT& rect)
 {
     brush.ptOrigin = {rect.left, rect.top - yBand};
-    const PatBltParams params = {pBand,       nullptr,
-                                 &brush,      {rect.left, rect.top - yBand, rect.right, rect.bottom - yBand},
-                                 kRopPatCopy, kRopPatCopy};
+    const PatBltParams params = {.pDstBitmap = pBand,
+                                 .pBrush = &brush,
+                                 .rcDst = {rect.left, rect.top - yBand, rect.right, rect.bottom - yBand},
+                                 .dwRop3Fg = kRopPatCopy,
+                                 .dwRop3Bg = kRopPatCopy};
     render.RenderPatBlt(&params);
 }
 
@@ -109,15 +111,21 @@ void CPage::FillPath(const Figure& figure, uint32_t color)
     CPath path = CPath::FromFigures({InBand(figure)});
     CBrush brush = CBrush::Solid(color);
     const RECT bounds = {0, 0, pBand->Width(), pBand->Height()};
-    const FillPathParams params = {pBand,       &brush,      nullptr,          &path, bounds,
-                                   kMixCopyPen, kMixCopyPen, kFillPathWinding, {}};
+    const FillPathParams params = {.pDstBitmap = pBand,
+                                   .pBrush = &brush,
+                                   .pPath = &path,
+                                   .rcBounds = bounds,
+                                   .nMixFg = kMixCopyPen,
+                                   .nMixBg = kMixCopyPen,
+                                   .dwFlags = kFillPathWinding};
     render.RenderFillPath(&params);
 }
 
 void CPage::StrokePath(const Figure& figure, CPen pen)
 {
     CPath path = CPath::FromFigures({InBand(figure)});
-    const StrokePathParams params = {pBand, nullptr, &path, &pen, {}, {}, {}, kMixCopyPen, kMixCopyPen, {}};
+    const StrokePathParams params = {
+        .pDstBitmap = pBand, .pPath = &path, .pPen = &pen, .dwMix = kMixCopyPen, .dwMix2 = kMixCopyPen};
     render.RenderStrokePath(&params);
 }
 
@@ -135,8 +143,13 @@ void CPage::Write(std::u16string_view text, POINT baseline, float scale, uint32_
     CFont font(1);
     CBrush brush = CBrush::Solid(color);
     const auto count = static_cast<int32_t>(indices.size());
-    const TextOutParams params = {pBand, &font, nullptr,          &brush, {},         indices.data(),
-                                  count, {},    positions.data(), {},     kMixCopyPen};
+    const TextOutParams params = {.pDstBitmap = pBand,
+                                  .pFont = &font,
+                                  .pBrush = &brush,
+                                  .pText = indices.data(),
+                                  .nChars = count,
+                                  .pPositions = positions.data(),
+                                  .dwMix = kMixCopyPen};
     render.RenderTextOut(&params);
 }
 

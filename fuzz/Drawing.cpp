@@ -63,8 +63,14 @@ void DrawText(CInput& input, CApiRender& render, CFont& font)
         character = input.Pick<uint16_t>({'A', 'A', ' ', 0});
     font.info.dwFontFlags = input.Byte();
     const int32_t count = input.Between(-1, static_cast<int32_t>(text.size()));
-    const TextOutParams params = {&canvas.bitmap,   &font, canvas.pClip, canvas.pBrush, {}, text.data(), count, {},
-                                  positions.data(), {},    Mix(input)};
+    const TextOutParams params = {.pDstBitmap = &canvas.bitmap,
+                                  .pFont = &font,
+                                  .pClip = canvas.pClip,
+                                  .pBrush = canvas.pBrush,
+                                  .pText = text.data(),
+                                  .nChars = count,
+                                  .pPositions = positions.data(),
+                                  .dwMix = Mix(input)};
     render.RenderTextOut(&params);
 }
 
@@ -99,8 +105,14 @@ void Fills(CInput& input, CApiRender& render, CRenderHost& /*host*/)
 
     CPath path;
     path.spans = input.Spans();
-    const FillPathParams fillPath = {input.Maybe(c.bitmap), c.pBrush, c.pClip, &path, rect, Mix(input), Mix(input),
-                                     input.Byte(),          {}};
+    const FillPathParams fillPath = {.pDstBitmap = input.Maybe(c.bitmap),
+                                     .pBrush = c.pBrush,
+                                     .pClip = c.pClip,
+                                     .pPath = &path,
+                                     .rcBounds = rect,
+                                     .nMixFg = Mix(input),
+                                     .nMixBg = Mix(input),
+                                     .dwFlags = input.Byte()};
     render.RenderFillPath(&fillPath);
 }
 
@@ -118,8 +130,12 @@ void Strokes(CInput& input, CApiRender& render, CRenderHost& /*host*/)
     CPen pen(input.Word(), std::vector<uint32_t>(input.Between(0, 5)));
     for (uint32_t& dash : pen.dashes)
         dash = input.Coordinate();
-    const StrokePathParams stroke = {&c.bitmap, c.pClip, input.Maybe(path), input.Maybe(pen), {},
-                                     {},        {},      Mix(input),        Mix(input),       {}};
+    const StrokePathParams stroke = {.pDstBitmap = &c.bitmap,
+                                     .pClip = c.pClip,
+                                     .pPath = input.Maybe(path),
+                                     .pPen = input.Maybe(pen),
+                                     .dwMix = Mix(input),
+                                     .dwMix2 = Mix(input)};
     render.RenderStrokePath(&stroke);
 }
 

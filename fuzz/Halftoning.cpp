@@ -39,8 +39,12 @@ void Dither(CInput& input, CApiRender& render, CRenderHost& /*host*/)
     }
     const CBitmap gray = input.Bitmap(8);
     CBitmap dots(gray.Width(), gray.Height(), 1);
-    const DitherParams params = {gray.bits.data(),   dots.bits.data(),  {}, gray.Width(), gray.Height(),
-                                 input.Coordinate(), input.Coordinate()};
+    const DitherParams params = {.pSrc = gray.bits.data(),
+                                 .pDst = dots.bits.data(),
+                                 .nWidth = gray.Width(),
+                                 .nHeight = gray.Height(),
+                                 .nContrast = input.Coordinate(),
+                                 .nBrightness = input.Coordinate()};
     render.DitherGrayToMono(&params);
 }
 

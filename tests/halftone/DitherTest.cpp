@@ -61,8 +61,12 @@ TEST_F(DitherTest, EveryDotIsItsToneAgainstItsThreshold)
         CBitmap mono = RandomBitmap(random, size.x, -size.y, 1);
         TrimLastRow(gray);
         TrimLastRow(mono);
-        const DitherParams params{gray.bits.data(),         mono.bits.data(),        {}, size.x, size.y,
-                                  RandomAdjustment(random), RandomAdjustment(random)};
+        const DitherParams params = {.pSrc = gray.bits.data(),
+                                     .pDst = mono.bits.data(),
+                                     .nWidth = size.x,
+                                     .nHeight = size.y,
+                                     .nContrast = RandomAdjustment(random),
+                                     .nBrightness = RandomAdjustment(random)};
 
         CBitmap expected = mono;
         const ToneTable tones = MakeDitherTones(params.nBrightness, params.nContrast);

@@ -32,6 +32,7 @@ public:
     template <class... T>
     CRecord& Put(size_t offset, T... values)
     {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer is stored as a pointer
         ((std::memcpy(&bytes.at(offset), &values, sizeof(T)), offset += sizeof(T)), ...);
         return *this;
     }

@@ -27,8 +27,13 @@ protected:
         for (size_t i = 1; i < text.size(); ++i)
             positions[i].x = positions[i - 1].x + 3;
         const auto count = static_cast<int32_t>(text.size());
-        const TextOutParams params = {&dst,  &font, nullptr,          &brush, {}, text.data(),
-                                      count, {},    positions.data(), {},     mix};
+        const TextOutParams params = {.pDstBitmap = &dst,
+                                      .pFont = &font,
+                                      .pBrush = &brush,
+                                      .pText = text.data(),
+                                      .nChars = count,
+                                      .pPositions = positions.data(),
+                                      .dwMix = mix};
         return render->RenderTextOut(&params);
     }
 

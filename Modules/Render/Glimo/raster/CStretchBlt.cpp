@@ -103,12 +103,15 @@ void CStretchBlt::DrawGeneral()
     const auto writeSpan = pDstHeader->biBitCount == 24 ? StretchSpan24 : StretchSpan8;
 
     ForEachRow([&](uint8_t* row, int32_t y) {
-        const CDIBReaderReadLineCtx* sourceLine = source.At(maps.source.rows.At(y));
-        const CDIBReaderReadLineCtx* maskLine = mask.At(context.ropEvaluator.UsesMask() ? maps.mask.rows.At(y) : 0);
         const LineCtxPtr brush = CreatePatternLineCtx(wPatternEnlarge, context.brushReader, maps.brush.rows.At(y));
-
-        const SpanContext operands = {&context.ropEvaluator, sourceLine,  brush.get(), maskLine, row,
-                                      params.xDst,           params.xSrc, params.xMask};
+        const SpanContext operands = {.pRopEvaluator = &context.ropEvaluator,
+                                      .pSrcLine = source.At(maps.source.rows.At(y)),
+                                      .pBrushLine = brush.get(),
+                                      .pMaskLine = mask.At(context.ropEvaluator.UsesMask() ? maps.mask.rows.At(y) : 0),
+                                      .pDstRow = row,
+                                      .xDst = params.xDst,
+                                      .xSrc = params.xSrc,
+                                      .xMask = params.xMask};
         StretchCallbackData data = {{operands, params.cxSrc, params.cxDst}, writeSpan, area.rcBounds};
         ForEachSpan(area, nullptr, y, StretchSpanCallback, &data);
     });

@@ -61,8 +61,9 @@ void StretchSpan(const StretchSpanContext& span)
 {
     const int direction = span.cxDst > 0 ? 1 : -1;
     for (int64_t offset = span.nSpanStart; offset < span.nSpanStart + span.nSpanLength; ++offset) {
-        const int64_t sampled = offset * span.cxSrc / Magnitude(span.cxDst);
-        Write(span, {span.xDst + direction * offset, span.xSrc + sampled, offset, span.xMask + sampled});
+        const int64_t across = direction * offset;
+        const int64_t sampled = across * span.cxSrc / span.cxDst;
+        Write(span, {span.xDst + across, span.xSrc + sampled, offset, span.xMask + sampled});
     }
 }
 
