@@ -65,7 +65,7 @@ struct Axis {
         if (steps <= 0)
             return 0;
         const auto count = static_cast<uint64_t>(steps);
-        return count > nExtent ? positions : (count * positions - 1) / nExtent + 1;
+        return count >= nExtent ? positions : (count * positions - 1) / nExtent + 1;
     }
 
     int64_t nStart;
@@ -115,7 +115,9 @@ bool ClipTestRegion(int32_t x, int32_t y, const RECT& bounds, CApiObjClip* clip)
 
 void DrawLineSegment(LineDrawCtx& context, POINT from, POINT to)
 {
-    if (from.x == to.x && from.y == to.y)
+    const Axis horizontal(from.x, to.x);
+    const Axis vertical(from.y, to.y);
+    if (horizontal.nExtent == 0 && vertical.nExtent == 0)
         return;
     const BITMAPINFOHEADER& header = *context.pDstBitmap->GetInfoHeader();
     if (!IsSupportedDepth(header))
@@ -130,8 +132,6 @@ void DrawLineSegment(LineDrawCtx& context, POINT from, POINT to)
         plotPair(context, canvas, {x, y}, topRow + y * canvas.nRowStep + x * pixelBytes);
     };
 
-    const Axis horizontal(from.x, to.x);
-    const Axis vertical(from.y, to.y);
     const Range columns = {context.rcClip.left, context.rcClip.right};
     const Range rows = {context.rcClip.top, context.rcClip.bottom};
     if (horizontal.nExtent > vertical.nExtent) {
