@@ -126,6 +126,8 @@ TEST_F(UtilitiesTest, SegmentStartsAtAByteAndItsLastByteObeysTheLimit)
         EXPECT_EQ(render->ExtractLineSegment(c.depth, c.first, c.last, row.data(), out.data(), c.maxBytes), 0U);
         EXPECT_EQ(out, expected) << "case " << &c - cases;
     }
+    // An empty segment needs no output. The sanitizer sees it if the null pointer reaches memmove.
+    EXPECT_EQ(render->ExtractLineSegment(0, 1, 9, row.data(), nullptr, 9), 0U);
 }
 
 TEST_F(UtilitiesTest, RotationMovesEveryPixelAndClearsThePaddingAtFourBitsOnly)
