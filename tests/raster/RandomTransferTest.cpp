@@ -104,8 +104,9 @@ struct Scene {
     CRandom random;
     bool stretched;
     uint16_t enlarge = random.Pick<uint16_t>({1, 2, 4});
-    CBitmap destination = BitmapUpTo(random, 70, 12, random.Pick<uint16_t>({8, 24}));
-    CBitmap source = RandomOperand(random, 100);
+    int32_t widening = random.OneIn(10) ? 10 : 1; // long spans are combined in pieces
+    CBitmap destination = BitmapUpTo(random, 70 * widening, 12, random.Pick<uint16_t>({8, 24}));
+    CBitmap source = RandomOperand(random, 100 * widening);
     CBrush brush = RandomBrush(random);
     std::optional<CClip> clip = RandomClip(random, destination);
     std::optional<CBitmap> mask;

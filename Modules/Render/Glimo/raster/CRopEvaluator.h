@@ -30,6 +30,11 @@ constexpr bool RopUsesSource(uint16_t rop)
     return (rop & 0xCCCC) >> 2 != (rop & 0x3333);
 }
 
+constexpr bool RopUsesDestination(uint16_t rop)
+{
+    return (rop & 0xAAAA) >> 1 != (rop & 0x5555);
+}
+
 class CRopEvaluator {
 public:
     void SetRop4(uint16_t rop4);

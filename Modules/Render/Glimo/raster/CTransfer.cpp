@@ -29,7 +29,7 @@ void CTransfer::Draw()
 {
     const TransferMaps maps = MapOperands();
     if (CKernelWriter::Applies(context, maps, *pDstHeader, pDstBits)) {
-        CKernelWriter writer(context, maps, area, pDstHeader->biBitCount / 8);
+        CKernelWriter writer(context, maps, area, *pDstHeader);
         DrawWithKernels(writer);
     } else {
         DrawGeneral();

@@ -5,6 +5,23 @@ namespace {
 
 constexpr uint8_t kPatternWhereSourceIsSet = 0xE2;
 
+constexpr int32_t kRowsAhead = 4;
+constexpr size_t kPieceBytes = 512;
+constexpr size_t kCacheLine = 64;
+
+// Asks for bytes to be brought into the cache. It is only a hint, which a compiler may lack. GCC drops a call that
+// it has not inlined, as having no effect.
+#ifdef __GNUC__
+[[gnu::always_inline]] inline void Prefetch(const uint8_t* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; i += kCacheLine)
+        __builtin_prefetch(bytes + i);
+    __builtin_prefetch(bytes + count - 1);
+}
+#else
+void Prefetch(const uint8_t* /*bytes*/, size_t /*count*/) {}
+#endif
+
 // Whether an operand may read the very row that is being written.
 bool MayReadOwnRow(const CDIBReader& reader, const AxisMap& rows, const BITMAPINFOHEADER& dstHeader,
                    const uint8_t* dstBits)
@@ -35,11 +52,14 @@ bool CKernelWriter::Applies(const CBltContext& context, const TransferMaps& maps
 }
 
 CKernelWriter::CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea,
-                             int pixelBytes)
-    : area(visibleArea), nPixelBytes(pixelBytes), pfnForeground(ChooseCombineKernel(context.ropEvaluator.Foreground())),
+                             const BITMAPINFOHEADER& dstHeader)
+    : area(visibleArea), nPixelBytes(dstHeader.biBitCount / 8), nRowStep(RowStep(dstHeader)),
+      bReadsDestination(RopUsesDestination(context.ropEvaluator.Rop4())),
+      pfnForeground(ChooseCombineKernel(context.ropEvaluator.Foreground())),
       pfnBackground(ChooseCombineKernel(context.ropEvaluator.Background()))
 {
     const CRopEvaluator& rop = context.ropEvaluator;
+    const int pixelBytes = dstHeader.biBitCount / 8;
     const Columns visible = {area.rcBounds.left, area.rcBounds.right};
     if (RopUsesSource(rop.Rop4()))
         source.emplace(context.srcReader, maps.source, visible, pixelBytes);
@@ -72,7 +92,10 @@ void CKernelWriter::WriteSpan(Columns columns)
     const uint8_t* sourceBytes = source ? source->Fetch(yRow, columns) : nullptr;
     const uint8_t* brushBytes = brush ? brush->Fetch(yRow, columns) : nullptr;
     if (!mask) {
-        pfnForeground(destination, sourceBytes, brushBytes, count);
+        if (bReadsDestination && yRow < area.rcBounds.bottom - kRowsAhead)
+            CombineLookingAhead(columns, sourceBytes, brushBytes);
+        else
+            pfnForeground(destination, sourceBytes, brushBytes, count);
         return;
     }
 
@@ -81,6 +104,24 @@ void CKernelWriter::WriteSpan(Columns columns)
     pfnForeground(pForeground.get(), sourceBytes, brushBytes, count);
     pfnBackground(destination, sourceBytes, brushBytes, count);
     ChooseCombineKernel(kPatternWhereSourceIsSet)(destination, mask->Fetch(yRow, columns), pForeground.get(), count);
+}
+
+// An operation that reads its destination waits for memory, not for arithmetic, and the processor does not foresee the
+// step from row to row. So with each piece of a span, the same piece of a later row is sent for.
+void CKernelWriter::CombineLookingAhead(Columns columns, const uint8_t* sourceBytes, const uint8_t* brushBytes) const
+{
+    uint8_t* destination = pRow + nPixelBytes * columns.nLeft;
+    const size_t count = nPixelBytes * columns.Count();
+    const uint8_t* laterSource = source ? source->OwnBytes(yRow + kRowsAhead, columns.nLeft) : nullptr;
+
+    for (size_t done = 0; done < count; done += kPieceBytes) {
+        const size_t size = std::min(kPieceBytes, count - done);
+        Prefetch(destination + kRowsAhead * nRowStep + done, size);
+        if (laterSource != nullptr)
+            Prefetch(laterSource + done, size);
+        pfnForeground(destination + done, source ? sourceBytes + done : nullptr, brush ? brushBytes + done : nullptr,
+                      size);
+    }
 }
 
 } // namespace glimo

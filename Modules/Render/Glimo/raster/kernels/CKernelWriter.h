@@ -16,7 +16,8 @@ public:
     static bool Applies(const CBltContext& context, const TransferMaps& maps, const BITMAPINFOHEADER& dstHeader,
                         const uint8_t* dstBits);
 
-    CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea, int pixelBytes);
+    CKernelWriter(const CBltContext& context, const TransferMaps& maps, const VisibleArea& visibleArea,
+                  const BITMAPINFOHEADER& dstHeader);
 
     // Writes the visible spans of row y; with a path, only those inside it.
     void WriteRow(uint8_t* row, int32_t y, CApiObjPath* path);
@@ -24,9 +25,12 @@ public:
 private:
     static void OnSpan(int32_t start, int32_t length, CKernelWriter* writer);
     void WriteSpan(Columns columns);
+    void CombineLookingAhead(Columns columns, const uint8_t* sourceBytes, const uint8_t* brushBytes) const;
 
     const VisibleArea& area;
     const size_t nPixelBytes;
+    const int64_t nRowStep;
+    const bool bReadsDestination;
     const CombineKernel pfnForeground;
     const CombineKernel pfnBackground;
     std::optional<COperandRow> source; // each only when the operation uses it

@@ -30,10 +30,10 @@ COperandRow::COperandRow(const CDIBReader& operand, const OperandMap& operandMap
 
 const uint8_t* COperandRow::Fetch(int32_t y, Columns columns)
 {
-    const PixelGetterCtx row = reader.BindRow(reader.IsSolid() ? 0 : map.rows.At(y));
     if (bInPlace)
-        return row.pLine + nPixelBytes * OperandColumn(columns.nLeft);
+        return OwnBytes(y, columns.nLeft);
 
+    const PixelGetterCtx row = reader.BindRow(reader.IsSolid() ? 0 : map.rows.At(y));
     if (row.pLine != pDecodedLine || columns.nLeft < decoded.nLeft || columns.nRight > decoded.nRight) {
         if (nPeriod < visible.Count())
             DecodeAndRepeat(row);
@@ -41,6 +41,11 @@ const uint8_t* COperandRow::Fetch(int32_t y, Columns columns)
             Decode(row, columns);
     }
     return BufferAt(columns.nLeft);
+}
+
+const uint8_t* COperandRow::OwnBytes(int32_t y, int32_t x) const
+{
+    return bInPlace ? reader.BindRow(map.rows.At(y)).pLine + nPixelBytes * OperandColumn(x) : nullptr;
 }
 
 // The columns lie within the first period.

@@ -19,6 +19,9 @@ public:
     // The pixels for some of the visible columns of destination row y. They last until the next call.
     const uint8_t* Fetch(int32_t y, Columns columns);
 
+    // The same from column x on, where the operand's own bytes will do; otherwise null.
+    const uint8_t* OwnBytes(int32_t y, int32_t x) const;
+
 private:
     int32_t OperandColumn(int32_t x) const { return static_cast<int32_t>(FloorMod(map.columns.At(x), nWidth)); }
     uint8_t* BufferAt(int32_t x) const { return &pBuffer[nPixelBytes * (x - visible.nLeft)]; }
