@@ -65,7 +65,7 @@ struct Axis {
         if (steps <= 0)
             return 0;
         const auto count = static_cast<uint64_t>(steps);
-        return count >= nExtent ? positions : (count * positions - 1) / nExtent + 1;
+        return count >= nExtent ? positions : CeilDiv(count * positions, nExtent);
     }
 
     int64_t nStart;

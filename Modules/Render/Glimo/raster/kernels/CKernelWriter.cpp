@@ -59,14 +59,13 @@ CKernelWriter::CKernelWriter(const CBltContext& context, const TransferMaps& map
       pfnBackground(ChooseCombineKernel(context.ropEvaluator.Background()))
 {
     const CRopEvaluator& rop = context.ropEvaluator;
-    const int pixelBytes = dstHeader.biBitCount / 8;
     const Columns visible = {area.rcBounds.left, area.rcBounds.right};
     if (RopUsesSource(rop.Rop4()))
-        source.emplace(context.srcReader, maps.source, visible, pixelBytes);
+        source.emplace(context.srcReader, maps.source, visible, nPixelBytes);
     if (RopUsesPattern(rop.Rop4()))
-        brush.emplace(context.brushReader, maps.brush, visible, pixelBytes);
+        brush.emplace(context.brushReader, maps.brush, visible, nPixelBytes);
     if (rop.UsesMask()) {
-        mask.emplace(context.maskReader, maps.mask, visible, pixelBytes);
+        mask.emplace(context.maskReader, maps.mask, visible, nPixelBytes);
         pForeground = std::make_unique_for_overwrite<uint8_t[]>(nPixelBytes * visible.Count());
     }
 }
@@ -93,7 +92,7 @@ void CKernelWriter::WriteSpan(Columns columns)
     const uint8_t* brushBytes = brush ? brush->Fetch(yRow, columns) : nullptr;
     if (!mask) {
         if (bReadsDestination && yRow < area.rcBounds.bottom - kRowsAhead)
-            CombineLookingAhead(columns, sourceBytes, brushBytes);
+            CombineLookingAhead(destination, sourceBytes, brushBytes, count, columns.nLeft);
         else
             pfnForeground(destination, sourceBytes, brushBytes, count);
         return;
@@ -108,11 +107,10 @@ void CKernelWriter::WriteSpan(Columns columns)
 
 // An operation that reads its destination waits for memory, not for arithmetic, and the processor does not foresee the
 // step from row to row. So with each piece of a span, the same piece of a later row is sent for.
-void CKernelWriter::CombineLookingAhead(Columns columns, const uint8_t* sourceBytes, const uint8_t* brushBytes) const
+void CKernelWriter::CombineLookingAhead(uint8_t* destination, const uint8_t* sourceBytes, const uint8_t* brushBytes,
+                                        size_t count, int32_t x) const
 {
-    uint8_t* destination = pRow + nPixelBytes * columns.nLeft;
-    const size_t count = nPixelBytes * columns.Count();
-    const uint8_t* laterSource = source ? source->OwnBytes(yRow + kRowsAhead, columns.nLeft) : nullptr;
+    const uint8_t* laterSource = source ? source->OwnBytes(yRow + kRowsAhead, x) : nullptr;
 
     for (size_t done = 0; done < count; done += kPieceBytes) {
         const size_t size = std::min(kPieceBytes, count - done);

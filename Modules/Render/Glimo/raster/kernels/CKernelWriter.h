@@ -25,7 +25,8 @@ public:
 private:
     static void OnSpan(int32_t start, int32_t length, CKernelWriter* writer);
     void WriteSpan(Columns columns);
-    void CombineLookingAhead(Columns columns, const uint8_t* sourceBytes, const uint8_t* brushBytes) const;
+    void CombineLookingAhead(uint8_t* destination, const uint8_t* sourceBytes, const uint8_t* brushBytes, size_t count,
+                             int32_t x) const;
 
     const VisibleArea& area;
     const size_t nPixelBytes;

@@ -12,7 +12,7 @@ int32_t PeriodOf(const CDIBReader& reader, const AxisMap& columns, int32_t limit
 } // namespace
 
 COperandRow::COperandRow(const CDIBReader& operand, const OperandMap& operandMap, Columns visibleColumns,
-                         int pixelBytes)
+                         size_t pixelBytes)
     : reader(operand), map(operandMap), visible(visibleColumns), nPixelBytes(pixelBytes), nWidth(operand.Width()),
       nPeriod(PeriodOf(operand, map.columns, visible.Count())), kernels(ChooseDecodeKernels(operand, pixelBytes)),
       bInPlace(kernels.bIdentity && map.columns.IsOneToOne() &&

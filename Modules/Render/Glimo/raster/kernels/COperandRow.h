@@ -14,7 +14,7 @@ namespace glimo {
 
 class COperandRow {
 public:
-    COperandRow(const CDIBReader& operand, const OperandMap& operandMap, Columns visibleColumns, int pixelBytes);
+    COperandRow(const CDIBReader& operand, const OperandMap& operandMap, Columns visibleColumns, size_t pixelBytes);
 
     // The pixels for some of the visible columns of destination row y. They last until the next call.
     const uint8_t* Fetch(int32_t y, Columns columns);

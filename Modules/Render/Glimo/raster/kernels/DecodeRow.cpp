@@ -144,7 +144,7 @@ DecodeKernels ChooseFor(const CDIBReader& reader)
 
 } // namespace
 
-DecodeKernels ChooseDecodeKernels(const CDIBReader& reader, int pixelBytes)
+DecodeKernels ChooseDecodeKernels(const CDIBReader& reader, size_t pixelBytes)
 {
     return pixelBytes == 1 ? ChooseFor<1>(reader) : ChooseFor<3>(reader);
 }

@@ -15,6 +15,6 @@ struct DecodeKernels {
     bool bIdentity; // the reader's bytes are the destination's already
 };
 
-DecodeKernels ChooseDecodeKernels(const CDIBReader& reader, int pixelBytes);
+DecodeKernels ChooseDecodeKernels(const CDIBReader& reader, size_t pixelBytes);
 
 } // namespace glimo
