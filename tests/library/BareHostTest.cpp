@@ -283,11 +283,12 @@ TEST_F(BareHostTest, Text)
     font.Give(6, &raster);
     host.Give(17, &device).Give(29, &made);
     device.Give(12, devmode.Data());
-    made.Answer(0)
-        .Give(5, madeBits.Data())
-        .Give(6, madeHeader.Data())
-        .Give(7, madeColors.Data())
-        .Give(8, madeBits.Data());
+    made.Answer(0).Give(5, madeBits.Data()).Give(6, madeHeader.Data()).Give(8, madeBits.Data());
+    made.On(7, [&](const Arguments&) {
+        const CRecord described = CRecord(40).Put(4, 2, -1, int16_t{1}, int16_t{1}).Put(20, 4).Put(32, 2);
+        EXPECT_EQ(madeHeader.bytes, described.bytes) << "a host may derive the colour table from the header";
+        return Address(madeColors.Data());
+    });
     raster.Answer(16).Give(17, cell.Data()).Answer(32).Answer(33).On(8, [&](const Arguments& a) {
         EXPECT_EQ(static_cast<uint32_t>(a[2]), 2300U);
         std::memcpy(reinterpret_cast<void*>(a[1]), firstBitSet.Data(), 4);

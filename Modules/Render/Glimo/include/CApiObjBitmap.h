@@ -29,7 +29,7 @@ public:
     virtual BITMAPINFOHEADER* GetInfoHeader() = 0;
 
     // 7. All 2, 16 or 256 entries of a palette DIB, whatever biClrUsed says, or the three masks of a kBiBitFields one.
-    // In a bitmap made for the module the first two entries are writable.
+    // In a bitmap made for the module the first two entries are writable, once the module has set its header.
     virtual RGBQUAD* GetColorTable() = 0;
 
     // 8. As many bytes as the header describes, which the module cannot check; null when there are none yet.

@@ -11,11 +11,12 @@ public:
     CGlyphBitmap(uint8_t* bits, int32_t width, int32_t height) : pBits(bits)
     {
         bmiHeader.biSize = sizeof bmiHeader;
-        DescribeInk(bmiHeader, bmiColors, width, height);
+        DescribeInk(bmiHeader, width, height);
+        SetInkColors(bmiColors);
     }
 
-    // Makes a header and its colour table describe such rows. Fields that do not matter to that are left alone.
-    static void DescribeInk(BITMAPINFOHEADER& header, RGBQUAD* colors, int32_t width, int32_t height)
+    // Makes a header describe such rows. Fields that do not matter to that are left alone.
+    static void DescribeInk(BITMAPINFOHEADER& header, int32_t width, int32_t height)
     {
         header.biWidth = width;
         header.biHeight = static_cast<int32_t>(-int64_t{height});
@@ -23,6 +24,10 @@ public:
         header.biBitCount = 1;
         header.biCompression = kBiRgb;
         header.biClrUsed = 2;
+    }
+
+    static void SetInkColors(RGBQUAD* colors)
+    {
         colors[0].rgbBlue = colors[0].rgbGreen = colors[0].rgbRed = 0;
         colors[1].rgbBlue = colors[1].rgbGreen = colors[1].rgbRed = UINT8_MAX;
     }

@@ -75,7 +75,8 @@ uint32_t EstimateGlyphBufferSize(CApiObjFont& fontObject, CApiObjFontRaster& ras
 bool FillCharBitmap(CApiObjBitmap& bitmap, const CharMetrics& metrics, const uint8_t* image, uint32_t imageBytes)
 {
     BITMAPINFOHEADER& header = *bitmap.GetInfoHeader();
-    CGlyphBitmap::DescribeInk(header, bitmap.GetColorTable(), static_cast<int32_t>(metrics.nWidth), metrics.nHeight);
+    CGlyphBitmap::DescribeInk(header, static_cast<int32_t>(metrics.nWidth), metrics.nHeight);
+    CGlyphBitmap::SetInkColors(bitmap.GetColorTable()); // the host may have no table until the header calls for one
     if (bitmap.AllocateBits(nullptr) == nullptr)
         return false;
     std::copy_n(image, std::min(imageBytes, header.biSizeImage), bitmap.GetBits());
