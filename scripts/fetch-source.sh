@@ -1,33 +1,24 @@
 #!/usr/bin/env bash
-# Usage: scripts/fetch-source.sh PACKAGE
-# Unpacks a Debian source package as build/sources/PACKAGE, unless it is there. Apt works on a private copy of the
-# machine's list of repositories, so the machine's own set-up stays as it is.
+# Usage: scripts/fetch-source.sh PACKAGE [FOLDER...]
+# Unpacks a Debian source package as build/sources/PACKAGE, unless it is there. Of a large one, name the folders that
+# are needed: they are taken from its upstream archive, without Debian's patches.
 source "$(dirname "$0")/common.sh"
-shopt -s nullglob
 
 package=$1
+folders=("${@:2}")
 [[ ! -d build/sources/$package ]] || exit 0
 install_packages dpkg-dev
 echo "Fetching the source of $package"
 
-rm -rf build/sources/apt
-mkdir -p build/sources/apt/{parts,lists/partial,cache}
+private_apt build/sources/apt deb-src "$(dpkg --print-architecture)" source --download-only "$package"
 cd build/sources/apt
-
-# A list has either one line for each repository or, as a .sources file, one paragraph.
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources}; do
-    [[ -r $list ]] || continue
-    sed -E 's/^\s*deb\s/deb-src /; s/^Types:.*/Types: deb-src/I' "$list" >"parts/${list//\//_}"
-done
-apt=(apt-get -qq -o Dir::Etc::sourcelist=/dev/null -o "Dir::Etc::sourceparts=$PWD/parts"
-    -o "Dir::State::lists=$PWD/lists" -o "Dir::Cache=$PWD/cache")
-
-# Other vendors' repositories often have no sources, and fail the update. That matters only if the package is not found.
-"${apt[@]}" update >log 2>&1 || true
-if ! "${apt[@]}" source "$package" >>log 2>&1; then
-    cat log
-    exit 1
+if ((${#folders[@]})); then
+    mkdir unpacked
+    logged log tar -xf ./*.orig.tar.xz -C unpacked --strip-components=1 --wildcards --no-wildcards-match-slash \
+        "${folders[@]/#/*/}"
+else
+    logged log dpkg-source -x ./*.dsc unpacked
 fi
-mv "$package"-*/ "../$package"
+mv unpacked "../$package"
 cd ..
 rm -rf apt
