@@ -18,12 +18,10 @@ windows-x64)
     launcher=(scripts/with-wine.sh)
     ;;
 windows-arm64)
-    install_packages g++-mingw-w64-x86-64-posix clang-19
-    scripts/cross-libraries.sh windows-x64 # for the headers of libjpeg
-    cmake --preset "$preset"
-    cmake --build "build/$preset" --target GlimoCore GlimoPlatform
-    echo "The library compiles for Windows on ARM64. It cannot be linked or run here."
-    exit
+    scripts/arm64-runtime.sh
+    scripts/cross-libraries.sh windows-arm64
+    scripts/arm64-wine.sh
+    launcher=(scripts/with-wine.sh --arm64)
     ;;
 *)
     install_packages "${library_packages[@]}" "${test_packages[@]}"
