@@ -17,7 +17,8 @@ else()
     add_compile_options(-Wno-delete-non-virtual-dtor -Wno-missing-field-initializers)
 endif()
 
-# MinGW's runtime DLLs are no part of Windows. The C runtime stays the system's, so the host can free what we allocate.
+# MinGW's runtime DLLs are no part of Windows. The C runtime stays a shared one of the system's, so a host that uses the
+# same one can free what we allocate.
 if(MINGW)
     add_link_options(-static)
 endif()

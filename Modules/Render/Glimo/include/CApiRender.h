@@ -5,6 +5,10 @@
 // may work on separate threads. When memory is exhausted an operation throws std::bad_alloc, leaks nothing and leaves
 // the object usable. An exception from a host object passes through in the same way.
 //
+// Slots and records suit a host from any compiler, but two things ask for more. Exceptions need the same C++ ABI on
+// both sides: between MinGW's and MSVC's, ours end the process and the host's skip our destructors. And the buffer of
+// slot 54 needs the same shared C runtime. A host built with MSVC wants the module built with MSVC or clang-cl and /MD.
+//
 // The drawing operations write to DIBs of 24 bits, or of 8 bits that hold gray levels, (5 R + 9 G + 2 B) / 16,
 // whatever their colour table says. A destination without bits is asked to allocate them. Unless noted, they answer 0
 // for any other depth and otherwise 1, even when there was nothing to draw. Sources, masks and patterns have 1, 4, 8,
