@@ -27,7 +27,8 @@ inline constexpr uint8_t HalftoneMatrix16[16][16] = {
     {103,  39,  47, 127, 159, 223, 215, 135, 101,  37,  45, 125, 157, 221, 213, 133},
 };
 
-// For 1200 dpi, read as [x][y]. Its six entries of 255 leave dots even in white, as existing printouts have them.
+// For 1200 dpi, read as [x][y]. Its six entries of 255 leave dots even in white. That is deliberate: lowering
+// them would change the output.
 inline constexpr uint8_t HalftoneMatrix1200[24][16] = {
     { 90, 113, 108,  86,  70,  53,  56,  74,  91, 115, 109,  87,  71,  54,  57,  75},
     {119, 169, 161,  99,  50,  26,  30,  64, 120, 171, 163, 100,  50,  27,  30,  64},

@@ -1,5 +1,5 @@
-// The two mappings of contrast and brightness. They differ in precision, rounding and clamping, and printouts depend
-// on both, so neither can stand in for the other.
+// The two mappings of contrast and brightness. They differ in precision, rounding and clamping, so neither can stand
+// in for the other without changing the output.
 #pragma once
 
 #include <array>

@@ -13,7 +13,7 @@ public:
     CDashState() = default;
 
     // One or more runs of so many positions, drawn and left out in turn. The very first is one position short, and a
-    // length of 0 stands for 2^32; existing printouts show both.
+    // length of 0 stands for 2^32; both are deliberate, and changing either would change the output.
     explicit CDashState(std::vector<uint32_t> lengths);
 
     // Steps to the next position, and answers whether it is drawn.

@@ -69,7 +69,7 @@ TransferMaps CStretchBlt::MapOperands() const
     const auto sampledFrom = [this](int32_t x, int32_t y) {
         return OperandMap{{x, params.xDst, params.cxSrc, params.cxDst}, {y, params.yDst, params.cySrc, params.cyDst}};
     };
-    // The brush's columns count from xDst and ignore its origin; existing printouts show it so.
+    // The brush's columns count from xDst and ignore its origin on purpose: heeding it would change the output.
     const AxisMap brushColumns = {0, params.xDst, 1, params.cxDst > 0 ? wPatternEnlarge : -wPatternEnlarge};
     return {.source = sampledFrom(params.xSrc, params.ySrc),
             .mask = sampledFrom(params.xMask, params.yMask),

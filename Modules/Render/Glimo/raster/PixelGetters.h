@@ -32,7 +32,7 @@ uint32_t RawPixel(size_t x, const PixelGetterCtx& row)
     return Load<Word>(row.pLine + sizeof(Word) * x);
 }
 
-// White comes out as 0xF8, not 0xFF, and existing printouts show it so.
+// White comes out as 0xF8, not 0xFF. That is deliberate: filling the low bits would change the output.
 inline uint32_t PixelFrom555(size_t x, const PixelGetterCtx& row)
 {
     const uint32_t raw = RawPixel<uint16_t>(x, row);
