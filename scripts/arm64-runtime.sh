@@ -4,27 +4,27 @@
 # build/arm64-runtime/sysroot. Debian has them only as sources. Each step needs those before it.
 source "$(dirname "$0")/common.sh"
 
-runtime=$PWD/build/arm64-runtime
+runtime=build/arm64-runtime
 sysroot=$runtime/sysroot
-llvm=build/sources/llvm-toolchain-19
 
 install_packages clang-19 lld-19 llvm-19 cmake ninja-build make python3
 scripts/fetch-source.sh mingw-w64
 scripts/fetch-source.sh llvm-toolchain-19 cmake runtimes compiler-rt libunwind libcxx libcxxabi llvm/cmake \
     llvm/utils/llvm-lit
 
-# mingw_install FOLDER [CONFIGURE_OPTION...]: the paths are relative, because these makefiles split one at a blank.
+# mingw_install FOLDER [CONFIGURE_OPTION...]: these makefiles split a path at a blank, so they are led through /proc.
 mingw_install() (
     cd "$work"
-    logged log "../../sources/mingw-w64/$1/configure" --host=aarch64-w64-mingw32 --prefix=/ \
-        --with-default-msvcrt=ucrt "${@:2}"
-    logged log make --jobs "$(nproc)"
-    logged log make install DESTDIR=../sysroot
+    logged log "/proc/$$/cwd/build/sources/mingw-w64/$1/configure" --host=aarch64-w64-mingw32 \
+        --prefix="/proc/$$/cwd/$sysroot" --with-default-msvcrt=ucrt "${@:2}"
+    logged log make --silent --jobs "$(nproc)"
+    logged log make --silent install
 )
 
 # llvm_install FOLDER [CMAKE_OPTION...]: no program can be linked before these libraries are there.
 llvm_install() {
-    cross_install windows-arm64 "$llvm/$1" "$sysroot" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY "${@:2}"
+    cross_install windows-arm64 "build/sources/llvm-toolchain-19/$1" "$PWD/$sysroot" \
+        -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY "${@:2}"
 }
 
 run_once "Building the Windows headers for ARM64" "$runtime/headers" \
